@@ -1,0 +1,242 @@
+// ants: for every instance of ants walking on a stick, after how many seconds
+// the last ant falls down, and which ant (or which two) that is.
+//
+// Reads instances from standard input until it ends and writes one answer line
+// for each.  `main` answers by counting; `_main` answers the same input by
+// moving the ants pass by pass and `print_ants` dumps a queue of them, both
+// kept beside it as a cross-check and a debugging aid.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+struct ant {
+    int start; // where it stood when read; names it in answers
+    int pos;
+    int dir; // -1 towards 0, +1 towards the length
+};
+
+bool operator<(const ant& a, const ant& b) { return a.pos < b.pos; }
+
+// A lost answer must not end in exit status 0.
+void check_output() {
+    if (!std::cout) throw std::system_error(errno, std::generic_category(), "standard output");
+}
+
+// Times are 64-bit: the length minus a negative position leaves the 32-bit range.
+void answer(int start, long long time) {
+    std::cout << "The last ant will fall down in " << time << " seconds - started at " << start << "."
+              << std::endl;
+    check_output();
+}
+
+void answer(int first, int second, long long time) {
+    std::cout << "The last ant will fall down in " << time << " seconds - started at " << first << " and "
+              << second << "." << std::endl;
+    check_output();
+}
+
+// A read error sets neither end-of-file nor leaves anything to read, so the
+// loop would never end; errno still holds the reason of the failed read.
+void check_input() {
+    if (std::ferror(stdin)) throw std::system_error(errno, std::generic_category(), "standard input");
+}
+
+// A count of zero or less reads no ant entry, and only an entry's heading
+// conversion consumes a character that cannot begin a number.  Facing one, every
+// later header fails on it alike and the loop would spin without end.
+void check_header(int n) {
+    if (n > 0) return;
+    const int c = std::getc(stdin);
+    if (c == EOF) return; // end or error: the loop's own tests take it from here
+    std::ungetc(c, stdin);
+    const bool moves_on = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
+    if (moves_on) return;
+    char shown[16];
+    if (c >= 0x21 && c <= 0x7e)
+        std::snprintf(shown, sizeof shown, "'%c'", c);
+    else
+        std::snprintf(shown, sizeof shown, "byte 0x%02x", static_cast<unsigned>(c));
+    throw std::runtime_error(std::string("standard input: ") + shown + " where a length or an ant count should begin");
+}
+
+// Ends a run that cannot go on; called from a handler, it names what failed.
+int fail(int n) {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "ants: out of memory for an instance of " << n << " ants\n";
+    } catch (const std::exception& e) {
+        std::cerr << "ants: " << e.what() << '\n';
+    }
+    return 1;
+}
+
+// Ants never pass one another, so with k of them facing left the k leftmost
+// leave by the left end and the rest by the right end; and meeting ants that
+// reverse look like ants walking through, so the last fall comes either at
+// l minus the leftmost right-facing position or at the rightmost left-facing one.
+void count(std::vector<ant>& ants, int l) {
+    std::sort(ants.begin(), ants.end());
+    const int n = static_cast<int>(ants.size());
+
+    long long t = 0;
+    int p = 0;
+    while (p < n && ants[p].dir != 1) ++p;
+    if (p == n)
+        p = -1;
+    else
+        t = std::max(0LL, static_cast<long long>(l) - ants[p].pos);
+    int q = n - 1;
+    while (q >= 0 && ants[q].dir != -1) --q;
+    if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
+
+    std::vector<int> rights_before(n);
+    std::vector<int> lefts_after(n);
+    for (int i = 0, rights = 0; i < n; ++i) {
+        rights_before[i] = rights;
+        rights += ants[i].dir == 1;
+    }
+    for (int i = n - 1, lefts = 0; i >= 0; --i) {
+        lefts_after[i] = lefts;
+        lefts += ants[i].dir == -1;
+    }
+
+    int c = 0;
+    while (c < n && rights_before[c] + (ants[c].dir == 1) <= lefts_after[c]) ++c;
+    if (c == n) c = -1;
+    int d = n - 1;
+    while (d >= 0 && lefts_after[d] + (ants[d].dir == -1) <= rights_before[d]) --d;
+
+    if (c == -1) return answer(ants[d].start, t);
+    if (d == -1) return answer(ants[c].start, t);
+    const long long s = static_cast<long long>(ants[p].pos) + ants[q].pos;
+    if (s == l) return answer(std::min(ants[c].start, ants[d].start), std::max(ants[c].start, ants[d].start), t);
+    answer(s < l ? ants[c].start : ants[d].start, t);
+}
+
+int main() {
+    int l = 0;
+    int n = 0;
+    int x = 0;
+    char h = 0;
+    try {
+        std::scanf("%d ", &l);
+        std::scanf("%d ", &n);
+        while (!std::feof(stdin)) {
+            check_input();
+            check_header(n);
+            std::vector<ant> ants;
+            if (n > 0) {
+                ants.reserve(static_cast<std::size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    std::scanf("%d ", &x);
+                    std::scanf("%c ", &h);
+                    ants.push_back({x, x, h == 'L' ? -1 : 1});
+                }
+                check_input();
+                count(ants, l);
+            }
+            std::scanf("%d ", &l);
+            std::scanf("%d ", &n);
+        }
+        return 0;
+    } catch (...) {
+        return fail(n);
+    }
+}
+
+// One half-unit move; false where the position would leave the 32-bit range,
+// which only an ant far off the stick can reach.
+bool step(ant& a) { return !__builtin_add_overflow(a.pos, a.dir, &a.pos); }
+
+// Moves the ants half a unit per pass, in doubled coordinates so that ants
+// meeting between two whole positions meet on a point; l2 is the doubled length.
+void simulate(std::vector<ant>& ants, int l2) {
+    std::sort(ants.begin(), ants.end());
+    std::deque<ant> line;
+    for (const ant& a : ants) line.push_back(a);
+    for (long long t = 0; t <= l2 + 3LL; ++t) {
+        for (auto a = line.begin(); a != line.end();) {
+            const auto b = std::next(a);
+            if (b != line.end() && b->pos == a->pos) {
+                a->dir = -a->dir;
+                b->dir = -b->dir;
+                if (!step(*a) || !step(*b)) return;
+                a = std::next(b);
+            } else {
+                if (!step(*a)) return;
+                a = b;
+            }
+        }
+        // A flag, not a start of -1, marks a fall at the left end: an ant may
+        // be given at -1.
+        bool left_fell = false;
+        int left_start = -1;
+        if (line.front().pos == -1) {
+            left_fell = true;
+            left_start = line.front().start;
+            if (line.size() == 1) return answer(left_start, t / 2);
+            line.pop_front();
+        }
+        if (line.back().pos == l2 + 1) {
+            const int start = line.back().start;
+            if (line.size() == 1) {
+                if (!left_fell) return answer(start, t / 2);
+                return answer(std::min(start, left_start), std::max(start, left_start), t / 2);
+            }
+            line.pop_back();
+        }
+    }
+}
+
+int _main() {
+    int l = 0;
+    int n = 0;
+    int x = 0;
+    char h = 0;
+    try {
+        std::scanf("%d ", &l);
+        std::scanf("%d ", &n);
+        while (!std::feof(stdin)) {
+            check_input();
+            check_header(n);
+            // Doubled lengths and positions stay 32-bit, and so does the pass
+            // bound l2 + 3; an instance beyond that gets no line.
+            bool fits = l >= -(1 << 30) && l <= (1 << 30) - 2;
+            if (fits) l *= 2;
+            std::vector<ant> ants;
+            if (n > 0) {
+                ants.reserve(static_cast<std::size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    std::scanf("%d ", &x);
+                    std::scanf("%c ", &h);
+                    int pos = 0;
+                    fits = fits && !__builtin_mul_overflow(x, 2, &pos);
+                    ants.push_back({x, pos, h == 'L' ? -1 : 1});
+                }
+                check_input();
+                if (fits) simulate(ants, l);
+            }
+            std::scanf("%d ", &l);
+            std::scanf("%d ", &n);
+        }
+        return 0;
+    } catch (...) {
+        return fail(n);
+    }
+}
+
+// The copy is the point: a caller's queue is never touched.
+void print_ants(std::deque<ant> ants) {
+    for (const ant& a : ants) std::cerr << a.start << "(pos " << a.pos << ", dir " << a.dir << "), ";
+}

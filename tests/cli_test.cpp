@@ -1,0 +1,202 @@
+// The shipped program end to end: standard input in; standard output,
+// standard error and exit status out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lines.hpp"
+#include "run.hpp"
+
+namespace {
+
+struct row {
+    const char* input;
+    std::string expected;
+};
+
+void expect_answers(const std::string& program, const std::vector<row>& rows) {
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(program, r.input);
+        EXPECT_EQ(got.out, r.expected);
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 0);
+    }
+}
+
+std::string slurp(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+TEST(Answers, OneInstanceEach) {
+    expect_answers(ANTS, {
+        {"10 1 3 L\n", line(3, 3)},
+        {"10 1 3 R\n", line(7, 3)},
+        {"1 1 0 R\n", line(1, 0)},
+        {"10 3 1 R 5 L 9 L\n", line(9, 5, 9)},
+        {"13 4 2 R 6 L 7 L 11 R\n", line(11, 7)},
+        {"10 2 0 R 10 L\n", line(10, 0, 10)},
+        {"10 2 0 L 10 R\n", line(0, 0, 10)},
+        {"10 2 4 R 6 L\n", line(6, 4, 6)},
+        {"10 2 12 R 3 L\n", line(3, 3)},
+        {"10 1 12 R\n", line(0, 12)},
+        {"10 2 4 R 4 R\n", line(6, 4)},
+        // the last fall at the left end, and the ants given out of order
+        {"10 3 9 L 2 R 8 R\n", line(9, 2)},
+        {"10 2 6 R 3 L\n", line(4, 6)},
+    });
+}
+
+TEST(Answers, InputForms) {
+    expect_answers(ANTS, {
+        // the last byte of the input is the heading
+        {"10 1 3 R", line(7, 3)},
+        // a trailing header with no ants gives no line
+        {"10 1 3 R\n10 2\n", line(7, 3)},
+        {"10 1 3 R 10 2", line(7, 3)},
+        // an instance cut short repeats the entry read last
+        {"10 1\n3 R\n10 2\n4", line(7, 3) + line(6, 4)},
+        // only an upper-case L faces left
+        {"10 1 3 l\n", line(7, 3)},
+        {"10 1 3 #\n", line(7, 3)},
+        {"10 1 5L\n", line(5, 5)},
+        {"10 2 3L4R\n", line(6, 4)},
+        // line breaks carry no meaning; CR LF reads as LF
+        {"10 1 3 R 10 2 4 R 6 L", line(7, 3) + line(6, 4, 6)},
+        {"10\n1\n3\nR\n10\n2\n4\nR\n6\nL\n", line(7, 3) + line(6, 4, 6)},
+        {"10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n", line(7, 3) + line(6, 4, 6)},
+        {"\t 10 1 \f3\vR\n\n", line(7, 3)},
+        // a heading that is not a number repeats the position read last
+        {"10 1 3 R x", line(7, 3) + line(7, 3)},
+        {"", ""},
+        {" \n\t\r\n", ""},
+    });
+}
+
+TEST(Answers, ExampleFiles) {
+    const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"));
+    EXPECT_EQ(got.out, slurp(EXAMPLES "/output.txt"));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
+TEST(Answers, Wide) {
+    expect_answers(ANTS, {
+        // the length minus a negative position, and the sum of two positions,
+        // leave the 32-bit range
+        {"2147483647 1 -2147483648 R\n", line(4294967295LL, -2147483648LL)},
+        {"2000000000 2 1500000000 R 1600000000 L\n", line(1600000000, 1500000000)},
+        {"2147483647 2 1073741823 R 1073741824 L\n", line(1073741824, 1073741823, 1073741824)},
+        {"-2147483648 2 2147483647 R -2147483648 L\n", line(0, -2147483648LL)},
+    });
+}
+
+TEST(Answers, HeadersWithoutAnts) {
+    expect_answers(ANTS, {
+        {"10 0\n10 -3\n10 1 3 R\n", line(7, 3)},
+        {"10 1 3 R 10 0 10 -2147483648 10 1 4 L", line(7, 3) + line(4, 4)},
+        // a lone sign is consumed by the next conversion and the run goes on
+        {"10 0 7 - 3 1 R", line(3, 0)},
+    });
+}
+
+TEST(Answers, VariablesStartAtZero) {
+    expect_answers(ANTS, {
+        {"10 1 R\n", line(10, 0)},    // no position read yet
+        {"- 1 3 R\n", line(0, 3)},    // no length read yet
+        {"10 2 3", line(7, 3)},       // no heading read yet
+    });
+}
+
+TEST(Failures, UnreadableInput) {
+    setup how;
+    how.stdin_path = "/";
+    const outcome got = run(ANTS, "", how);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "ants: standard input: Is a directory\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+TEST(Failures, UnwritableOutput) {
+    setup how;
+    how.stdout_path = "/dev/full";
+    const outcome got = run(ANTS, "10 1 3 R\n10 1 4 R\n", how);
+    EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+TEST(Failures, OutOfMemoryKeepsEarlierAnswers) {
+    setup how;
+    how.memory = 256UL << 20;
+    const outcome got = run(ANTS, "10 1 3 R\n10 500000000 4 L\n", how);
+    EXPECT_EQ(got.out, line(7, 3));
+    EXPECT_EQ(got.err, "ants: out of memory for an instance of 500000000 ants\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+TEST(Failures, HeaderThatNothingConsumes) {
+    const struct {
+        const char* input;
+        std::string out;
+        const char* err;
+    } rows[] = {
+        {"10 0 x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
+        {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
+         "ants: standard input: 'R' where a length or an ant count should begin\n"},
+        {"10 -1 -x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
+        {"\x01", "", "ants: standard input: byte 0x01 where a length or an ant count should begin\n"},
+        {"10 1 4 L 10 0 .", line(4, 4), "ants: standard input: '.' where a length or an ant count should begin\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(ANTS, r.input);
+        EXPECT_EQ(got.out, r.out);
+        EXPECT_EQ(got.err, r.err);
+        EXPECT_EQ(got.status, 1);
+    }
+}
+
+// Seeded so that a failure can be replayed; the seed is in the message.
+// Positions may repeat and leave the stick: the line must not depend on the
+// order of the entries even then.
+TEST(Properties, OrderOfAntsDoesNotChangeTheLine) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    constexpr int shuffles = 3;
+    std::string given, shuffled;
+    for (int instance = 0; instance < 500; ++instance) {
+        const int l = std::uniform_int_distribution(0, 40)(rng);
+        const int n = std::uniform_int_distribution(1, 8)(rng);
+        std::vector<std::string> entries;
+        for (int i = 0; i < n; ++i)
+            entries.push_back(std::to_string(std::uniform_int_distribution(-3, l + 3)(rng)) +
+                              (rng() % 2 ? " L " : " R "));
+        const std::string header = std::to_string(l) + ' ' + std::to_string(n) + '\n';
+        given += header;
+        for (const auto& e : entries) given += e;
+        given += '\n';
+        for (int k = 0; k < shuffles; ++k) {
+            std::shuffle(entries.begin(), entries.end(), rng);
+            shuffled += header;
+            for (const auto& e : entries) shuffled += e;
+            shuffled += '\n';
+        }
+    }
+    std::istringstream once(run(ANTS, given).out);
+    std::string expected;
+    for (std::string answer; std::getline(once, answer);)
+        for (int k = 0; k < shuffles; ++k) expected += answer + '\n';
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 500 * shuffles);
+    EXPECT_EQ(run(ANTS, shuffled).out, expected);
+}
+
+} // namespace
