@@ -10,25 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "lines.hpp"
+#include "answers.hpp"
 #include "run.hpp"
 
 namespace {
-
-struct row {
-    const char* input;
-    std::string expected;
-};
-
-void expect_answers(const std::string& program, const std::vector<row>& rows) {
-    for (const row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(program, r.input);
-        EXPECT_EQ(got.out, r.expected);
-        EXPECT_EQ(got.err, "");
-        EXPECT_EQ(got.status, 0);
-    }
-}
 
 std::string slurp(const std::string& path) {
     std::ostringstream text;
@@ -99,15 +84,6 @@ TEST(Answers, Wide) {
     });
 }
 
-TEST(Answers, HeadersWithoutAnts) {
-    expect_answers(ANTS, {
-        {"10 0\n10 -3\n10 1 3 R\n", line(7, 3)},
-        {"10 1 3 R 10 0 10 -2147483648 10 1 4 L", line(7, 3) + line(4, 4)},
-        // a lone sign is consumed by the next conversion and the run goes on
-        {"10 0 7 - 3 1 R", line(3, 0)},
-    });
-}
-
 TEST(Answers, VariablesStartAtZero) {
     expect_answers(ANTS, {
         {"10 1 R\n", line(10, 0)},    // no position read yet
@@ -116,33 +92,45 @@ TEST(Answers, VariablesStartAtZero) {
     });
 }
 
-TEST(Failures, UnreadableInput) {
+// Both solvers read the same input and so must fail on it alike.
+class BothSolvers : public testing::TestWithParam<std::string> {};
+
+TEST_P(BothSolvers, HeadersWithoutAnts) {
+    expect_answers(GetParam(), {
+        {"10 0\n10 -3\n10 1 3 R\n", line(7, 3)},
+        {"10 1 3 R 10 0 10 -2147483648 10 1 4 L", line(7, 3) + line(4, 4)},
+        // a lone sign is consumed by the next conversion and the run goes on
+        {"10 0 7 - 3 1 R", line(3, 0)},
+    });
+}
+
+TEST_P(BothSolvers, UnreadableInput) {
     setup how;
     how.stdin_path = "/";
-    const outcome got = run(ANTS, "", how);
+    const outcome got = run(GetParam(), "", how);
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, "ants: standard input: Is a directory\n");
     EXPECT_EQ(got.status, 1);
 }
 
-TEST(Failures, UnwritableOutput) {
+TEST_P(BothSolvers, UnwritableOutput) {
     setup how;
     how.stdout_path = "/dev/full";
-    const outcome got = run(ANTS, "10 1 3 R\n10 1 4 R\n", how);
+    const outcome got = run(GetParam(), "10 1 3 R\n10 1 4 R\n", how);
     EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
     EXPECT_EQ(got.status, 1);
 }
 
-TEST(Failures, OutOfMemoryKeepsEarlierAnswers) {
+TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
     setup how;
     how.memory = 256UL << 20;
-    const outcome got = run(ANTS, "10 1 3 R\n10 500000000 4 L\n", how);
+    const outcome got = run(GetParam(), "10 1 3 R\n10 500000000 4 L\n", how);
     EXPECT_EQ(got.out, line(7, 3));
     EXPECT_EQ(got.err, "ants: out of memory for an instance of 500000000 ants\n");
     EXPECT_EQ(got.status, 1);
 }
 
-TEST(Failures, HeaderThatNothingConsumes) {
+TEST_P(BothSolvers, HeaderThatNothingConsumes) {
     const struct {
         const char* input;
         std::string out;
@@ -157,12 +145,15 @@ TEST(Failures, HeaderThatNothingConsumes) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(ANTS, r.input);
+        const outcome got = run(GetParam(), r.input);
         EXPECT_EQ(got.out, r.out);
         EXPECT_EQ(got.err, r.err);
         EXPECT_EQ(got.status, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values(ANTS, ANTS_SIM),
+                         [](const auto& param) { return param.index == 0 ? "counting" : "passes"; });
 
 // Seeded so that a failure can be replayed; the seed is in the message.
 // Positions may repeat and leave the stick: the line must not depend on the
