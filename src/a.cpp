@@ -13,11 +13,15 @@
 #include <deque>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <stdio_ext.h>
+#include <sys/mman.h>
 
 struct ant {
     int start; // where it stood when read; names it in answers
@@ -69,6 +73,27 @@ void check_header(int n) {
     throw std::runtime_error(std::string("standard input: ") + shown + " where a length or an ant count should begin");
 }
 
+// The run is single-threaded, so the standard streams need not lock themselves
+// on every conversion and insertion, which costs more than a small conversion;
+// and larger reads mean fewer system calls for long inputs.
+void own_stdio() {
+    static char buffer[1 << 16];
+    std::setvbuf(stdin, buffer, _IOFBF, sizeof buffer);
+    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
+    __fsetlocking(stdout, FSETLOCKING_BYCALLER);
+}
+
+// Maps in the whole pages of a fresh array at once: cheaper than one page
+// fault for every page as it is first written. Only a hint; failure is harmless.
+void populate(const void* first, std::size_t bytes) {
+    constexpr std::uintptr_t page = 4096;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(first) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(first) + bytes) & ~(page - 1);
+    const int saved = errno;
+    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    errno = saved;
+}
+
 // Ends a run that cannot go on; called from a handler, it names what failed.
 int fail(int n) {
     try {
@@ -100,8 +125,11 @@ void count(std::vector<ant>& ants, int l) {
     while (q >= 0 && ants[q].dir != -1) --q;
     if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
 
-    std::vector<int> rights_before(n);
-    std::vector<int> lefts_after(n);
+    // Every count is written by the scans below before it is read.
+    const auto rights_before = std::make_unique_for_overwrite<int[]>(ants.size());
+    populate(rights_before.get(), ants.size() * sizeof(int));
+    const auto lefts_after = std::make_unique_for_overwrite<int[]>(ants.size());
+    populate(lefts_after.get(), ants.size() * sizeof(int));
     for (int i = 0, rights = 0; i < n; ++i) {
         rights_before[i] = rights;
         rights += ants[i].dir == 1;
@@ -129,6 +157,7 @@ int main() {
     int n = 0;
     int x = 0;
     char h = 0;
+    own_stdio();
     try {
         std::scanf("%d ", &l);
         std::scanf("%d ", &n);
@@ -138,6 +167,7 @@ int main() {
             std::vector<ant> ants;
             if (n > 0) {
                 ants.reserve(static_cast<std::size_t>(n));
+                populate(ants.data(), ants.capacity() * sizeof(ant));
                 for (int i = 0; i < n; ++i) {
                     std::scanf("%d ", &x);
                     std::scanf("%c ", &h);
