@@ -21,7 +21,6 @@
 #include <vector>
 
 #include <stdio_ext.h>
-#include <sys/mman.h>
 
 struct ant {
     int start; // where it stood when read; names it in answers
@@ -73,25 +72,14 @@ void check_header(int n) {
     throw std::runtime_error(std::string("standard input: ") + shown + " where a length or an ant count should begin");
 }
 
-// The run is single-threaded, so the standard streams need not lock themselves
-// on every conversion and insertion, which costs more than a small conversion;
-// and larger reads mean fewer system calls for long inputs.
+// The run is single-threaded: the lock that the standard streams take around
+// every conversion and insertion guards against nobody. Reading in 64 KiB
+// blocks instead of the default 4 KiB spares most of the system calls.
 void own_stdio() {
     static char buffer[1 << 16];
     std::setvbuf(stdin, buffer, _IOFBF, sizeof buffer);
     __fsetlocking(stdin, FSETLOCKING_BYCALLER);
     __fsetlocking(stdout, FSETLOCKING_BYCALLER);
-}
-
-// Maps in the whole pages of a fresh array at once: cheaper than one page
-// fault for every page as it is first written. Only a hint; failure is harmless.
-void populate(const void* first, std::size_t bytes) {
-    constexpr std::uintptr_t page = 4096;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(first) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(first) + bytes) & ~(page - 1);
-    const int saved = errno;
-    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    errno = saved;
 }
 
 // Ends a run that cannot go on; called from a handler, it names what failed.
@@ -125,11 +113,10 @@ void count(std::vector<ant>& ants, int l) {
     while (q >= 0 && ants[q].dir != -1) --q;
     if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
 
-    // Every count is written by the scans below before it is read.
+    // Left unzeroed: the scans below write every count before it is read, and
+    // zeroing first would be one more pass over memory as large as the ants.
     const auto rights_before = std::make_unique_for_overwrite<int[]>(ants.size());
-    populate(rights_before.get(), ants.size() * sizeof(int));
     const auto lefts_after = std::make_unique_for_overwrite<int[]>(ants.size());
-    populate(lefts_after.get(), ants.size() * sizeof(int));
     for (int i = 0, rights = 0; i < n; ++i) {
         rights_before[i] = rights;
         rights += ants[i].dir == 1;
@@ -167,7 +154,6 @@ int main() {
             std::vector<ant> ants;
             if (n > 0) {
                 ants.reserve(static_cast<std::size_t>(n));
-                populate(ants.data(), ants.capacity() * sizeof(ant));
                 for (int i = 0; i < n; ++i) {
                     std::scanf("%d ", &x);
                     std::scanf("%c ", &h);
