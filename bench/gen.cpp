@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     std::string text;
     for (long k = 0; k < instances; ++k) {
         for (long i = 0; i < n; ++i)
-            spots[static_cast<std::size_t>(i)] =
-                i * slice + std::uniform_int_distribution<long>(0, slice - 1)(rng);
+            spots[static_cast<std::size_t>(i)] = i * slice + std::uniform_int_distribution<long>(0, slice - 1)(rng);
         std::shuffle(spots.begin(), spots.end(), rng);
         text = std::to_string(l) + ' ' + std::to_string(n) + '\n';
         for (const long x : spots) {

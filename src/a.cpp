@@ -37,14 +37,13 @@ void check_output() {
 
 // Times are 64-bit: the length minus a negative position leaves the 32-bit range.
 void answer(int start, long long time) {
-    std::cout << "The last ant will fall down in " << time << " seconds - started at " << start << "."
-              << std::endl;
+    std::cout << "The last ant will fall down in " << time << " seconds - started at " << start << "." << std::endl;
     check_output();
 }
 
 void answer(int first, int second, long long time) {
-    std::cout << "The last ant will fall down in " << time << " seconds - started at " << first << " and "
-              << second << "." << std::endl;
+    std::cout << "The last ant will fall down in " << time << " seconds - started at " << first << " and " << second
+              << "." << std::endl;
     check_output();
 }
 

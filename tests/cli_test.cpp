@@ -22,7 +22,7 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(Answers, OneInstanceEach) {
-    expect_answers(ANTS, {
+    const std::vector<row> rows{
         {"10 1 3 L\n", line(3, 3)},
         {"10 1 3 R\n", line(7, 3)},
         {"1 1 0 R\n", line(1, 0)},
@@ -37,11 +37,12 @@ TEST(Answers, OneInstanceEach) {
         // the last fall at the left end, and the ants given out of order
         {"10 3 9 L 2 R 8 R\n", line(9, 2)},
         {"10 2 6 R 3 L\n", line(4, 6)},
-    });
+    };
+    expect_answers(ANTS, rows);
 }
 
 TEST(Answers, InputForms) {
-    expect_answers(ANTS, {
+    const std::vector<row> rows{
         // the last byte of the input is the heading
         {"10 1 3 R", line(7, 3)},
         // a trailing header with no ants gives no line
@@ -63,7 +64,8 @@ TEST(Answers, InputForms) {
         {"10 1 3 R x", line(7, 3) + line(7, 3)},
         {"", ""},
         {" \n\t\r\n", ""},
-    });
+    };
+    expect_answers(ANTS, rows);
 }
 
 TEST(Answers, ExampleFiles) {
@@ -74,34 +76,37 @@ TEST(Answers, ExampleFiles) {
 }
 
 TEST(Answers, Wide) {
-    expect_answers(ANTS, {
+    const std::vector<row> rows{
         // the length minus a negative position, and the sum of two positions,
         // leave the 32-bit range
         {"2147483647 1 -2147483648 R\n", line(4294967295LL, -2147483648LL)},
         {"2000000000 2 1500000000 R 1600000000 L\n", line(1600000000, 1500000000)},
         {"2147483647 2 1073741823 R 1073741824 L\n", line(1073741824, 1073741823, 1073741824)},
         {"-2147483648 2 2147483647 R -2147483648 L\n", line(0, -2147483648LL)},
-    });
+    };
+    expect_answers(ANTS, rows);
 }
 
 TEST(Answers, VariablesStartAtZero) {
-    expect_answers(ANTS, {
-        {"10 1 R\n", line(10, 0)},    // no position read yet
-        {"- 1 3 R\n", line(0, 3)},    // no length read yet
-        {"10 2 3", line(7, 3)},       // no heading read yet
-    });
+    const std::vector<row> rows{
+        {"10 1 R\n", line(10, 0)}, // no position read yet
+        {"- 1 3 R\n", line(0, 3)}, // no length read yet
+        {"10 2 3", line(7, 3)},    // no heading read yet
+    };
+    expect_answers(ANTS, rows);
 }
 
 // Both solvers read the same input and so must fail on it alike.
 class BothSolvers : public testing::TestWithParam<std::string> {};
 
 TEST_P(BothSolvers, HeadersWithoutAnts) {
-    expect_answers(GetParam(), {
+    const std::vector<row> rows{
         {"10 0\n10 -3\n10 1 3 R\n", line(7, 3)},
         {"10 1 3 R 10 0 10 -2147483648 10 1 4 L", line(7, 3) + line(4, 4)},
         // a lone sign is consumed by the next conversion and the run goes on
         {"10 0 7 - 3 1 R", line(3, 0)},
-    });
+    };
+    expect_answers(GetParam(), rows);
 }
 
 TEST_P(BothSolvers, UnreadableInput) {

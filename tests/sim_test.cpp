@@ -14,7 +14,7 @@
 namespace {
 
 TEST(Passes, OneInstanceEach) {
-    expect_answers(ANTS_SIM, {
+    const std::vector<row> rows{
         {"10 1 3 L\n", line(3, 3)},
         {"10 1 3 R\n", line(7, 3)},
         {"1 1 0 R\n", line(1, 0)},
@@ -28,11 +28,12 @@ TEST(Passes, OneInstanceEach) {
         {"10 2 12 R 3 L\n10 1 3 R\n", line(7, 3)},
         {"10 2 4 R 4 R\n10 1 3 R\n", line(7, 3)},
         {"10 1 3 R\n10 2\n4", line(7, 3)},
-    });
+    };
+    expect_answers(ANTS_SIM, rows);
 }
 
 TEST(Passes, BeyondThirtyTwoBits) {
-    expect_answers(ANTS_SIM, {
+    const std::vector<row> rows{
         // the longest stick whose doubled pass bound still fits
         {"1073741822 1 1073741822 R\n", line(0, 1073741822)},
         // a longer stick, a position that does not double, and an ant that
@@ -42,14 +43,13 @@ TEST(Passes, BeyondThirtyTwoBits) {
         {"10 1 -1073741825 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 1073741823 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 -1073741824 L 10 1 3 R\n", line(7, 3)},
-    });
+    };
+    expect_answers(ANTS_SIM, rows);
 }
 
 // An ant given at -1 falls off the left end with a start of -1; that must
 // still give the two-ant line when the last one falls off the right end with it.
-TEST(Passes, StartOfMinusOneAtTheLeftEnd) {
-    expect_answers(ANTS_SIM, {{"10 2 -1 R 11 L\n", line(0, -1, 11)}});
-}
+TEST(Passes, StartOfMinusOneAtTheLeftEnd) { expect_answers(ANTS_SIM, {{"10 2 -1 R 11 L\n", line(0, -1, 11)}}); }
 
 // One random instance: at least one ant, distinct positions within 0..l,
 // written in one of the layouts a user may send.
@@ -66,7 +66,10 @@ std::string instance(std::mt19937& rng) {
     switch (std::uniform_int_distribution(0, 3)(rng)) {
     case 0: gap = " "; break;
     case 1: tight = "\n"; break;
-    case 2: gap = "\r\n"; tight = "\r\n"; break;
+    case 2:
+        gap = "\r\n";
+        tight = "\r\n";
+        break;
     default: tight = ""; break; // the heading glued to its position
     }
     std::string text = std::to_string(l) + gap + std::to_string(n) + gap;
