@@ -150,8 +150,8 @@ int main() {
         while (!std::feof(stdin)) {
             check_input();
             check_header(n);
-            std::vector<ant> ants;
             if (n > 0) {
+                std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) {
                     std::scanf("%d ", &x);
@@ -174,25 +174,32 @@ int main() {
 // which only an ant far off the stick can reach.
 bool step(ant& a) { return !__builtin_add_overflow(a.pos, a.dir, &a.pos); }
 
-// Moves the ants half a unit per pass, in doubled coordinates so that ants
-// meeting between two whole positions meet on a point; l2 is the doubled length.
+// One pass: every ant moves half a unit, and two that stand on one point have
+// met and turn back first. False where a position would leave the 32-bit range.
+bool pass(std::deque<ant>& line) {
+    for (auto a = line.begin(); a != line.end();) {
+        const auto b = std::next(a);
+        if (b != line.end() && b->pos == a->pos) {
+            a->dir = -a->dir;
+            b->dir = -b->dir;
+            if (!step(*a) || !step(*b)) return false;
+            a = std::next(b);
+        } else {
+            if (!step(*a)) return false;
+            a = b;
+        }
+    }
+    return true;
+}
+
+// Moves the ants pass by pass in doubled coordinates, so that ants meeting
+// between two whole positions meet on a point; l2 is the doubled length. An
+// instance whose last ant never reaches an end gets no line.
 void simulate(std::vector<ant>& ants, int l2) {
     std::sort(ants.begin(), ants.end());
-    std::deque<ant> line;
-    for (const ant& a : ants) line.push_back(a);
+    std::deque<ant> line(ants.begin(), ants.end());
     for (long long t = 0; t <= l2 + 3LL; ++t) {
-        for (auto a = line.begin(); a != line.end();) {
-            const auto b = std::next(a);
-            if (b != line.end() && b->pos == a->pos) {
-                a->dir = -a->dir;
-                b->dir = -b->dir;
-                if (!step(*a) || !step(*b)) return;
-                a = std::next(b);
-            } else {
-                if (!step(*a)) return;
-                a = b;
-            }
-        }
+        if (!pass(line)) return;
         // A flag, not a start of -1, marks a fall at the left end: an ant may
         // be given at -1.
         bool left_fell = false;
@@ -229,8 +236,8 @@ int _main() {
             // bound l2 + 3; an instance beyond that gets no line.
             bool fits = l >= -(1 << 30) && l <= (1 << 30) - 2;
             if (fits) l *= 2;
-            std::vector<ant> ants;
             if (n > 0) {
+                std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) {
                     std::scanf("%d ", &x);
@@ -251,7 +258,7 @@ int _main() {
     }
 }
 
-// The copy is the point: a caller's queue is never touched.
-void print_ants(std::deque<ant> ants) {
+// Takes its queue by value, so that a caller's queue is never touched.
+void print_ants(std::deque<ant> ants) { // NOLINT(performance-unnecessary-value-param): the copy is the contract
     for (const ant& a : ants) std::cerr << a.start << "(pos " << a.pos << ", dir " << a.dir << "), ";
 }

@@ -127,6 +127,9 @@ TEST_P(BothSolvers, UnwritableOutput) {
 }
 
 TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
+#ifdef ANTS_SANITIZED
+    GTEST_SKIP() << "AddressSanitizer reserves its shadow memory up front and cannot run under a memory limit";
+#endif
     setup how;
     how.memory = 256UL << 20;
     const outcome got = run(GetParam(), "10 1 3 R\n10 500000000 4 L\n", how);

@@ -1,0 +1,11 @@
+// Arbitrary bytes as standard input to the counting solver, the shipped entry
+// (renamed so that libFuzzer can provide its own).
+#define main count_main
+#include "a.cpp"
+#undef main
+
+#include "harness.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::feed(data, size, {4, size}, count_main);
+}

@@ -1,0 +1,100 @@
+// Feeds one fuzz input to a solver as its standard input and checks what must
+// hold for every input: the run returns, with status 0, or with status 1 and a
+// message; and every line it writes is one of the two answer lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace fuzz {
+
+// How much work an input may ask for. A huge count or length is legal but only
+// slow: a count asks for that many records, a length (for the pass-by-pass
+// solver) for that many passes; such inputs say nothing new.
+struct bounds {
+    std::size_t digits; // in one number
+    std::size_t others; // characters that are neither white space nor part of a number
+};
+
+// The pass-by-pass solver keeps its doubled length when the next header fails
+// to read, so every character that fails a header doubles it once more; a sign
+// before anything but a digit is one of them.
+inline bool within(const std::uint8_t* data, std::size_t size, bounds most) {
+    std::size_t run = 0;
+    std::size_t others = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        const bool digit = c >= '0' && c <= '9';
+        run = digit ? run + 1 : 0;
+        const bool sign = (c == '-' || c == '+') && i + 1 < size && data[i + 1] >= '0' && data[i + 1] <= '9';
+        others += !digit && !sign && c != ' ' && !(c >= '\t' && c <= '\r');
+        if (run > most.digits || others > most.others) return false;
+    }
+    return true;
+}
+
+// Reads an optionally signed decimal number at text[at], moving past it.
+inline bool number(const std::string& text, std::size_t& at) {
+    if (at < text.size() && text[at] == '-') ++at;
+    const std::size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at > first;
+}
+
+inline bool literal(const std::string& text, std::size_t& at, const std::string& word) {
+    if (text.compare(at, word.size(), word) != 0) return false;
+    at += word.size();
+    return true;
+}
+
+// "The last ant will fall down in T seconds - started at X." or "... at X and Y."
+inline bool answer_line(const std::string& text) {
+    std::size_t at = 0;
+    if (!literal(text, at, "The last ant will fall down in ") || !number(text, at) ||
+        !literal(text, at, " seconds - started at ") || !number(text, at))
+        return false;
+    if (literal(text, at, " and ") && !number(text, at)) return false;
+    return literal(text, at, ".") && at == text.size();
+}
+
+inline void require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+inline int feed(const std::uint8_t* data, std::size_t size, bounds most, int (*solver)()) {
+    if (!within(data, size, most)) return -1;
+    // An empty memory stream is not allowed; /dev/null is the empty input.
+    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
+    require(in != nullptr, "cannot open the input stream");
+    std::FILE* const saved = stdin;
+    stdin = in;
+    std::ostringstream out, err;
+    std::streambuf* const saved_out = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const saved_err = std::cerr.rdbuf(err.rdbuf());
+
+    const int status = solver();
+
+    std::cout.rdbuf(saved_out);
+    std::cerr.rdbuf(saved_err);
+    std::cout.clear();
+    stdin = saved;
+    std::fclose(in);
+
+    require(status == 0 || status == 1, "the run ended with a status other than 0 or 1");
+    require((status == 0) == err.str().empty(), "a message without a failure, or a failure without one");
+    require(status == 0 || err.str().rfind("ants: ", 0) == 0, "a failure message that does not name the program");
+    const std::string text = out.str();
+    require(text.empty() || text.back() == '\n', "output that does not end a line");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) require(answer_line(line), "a line that is no answer");
+    return 0;
+}
+
+} // namespace fuzz
