@@ -68,7 +68,7 @@ def main():
         for p in programs:
             ratio = f"{medians['ants'] / medians['floor']:.3f}" if p == "ants" else ""
             print(f"{name:<24} {p:<6} {medians[p]:>9.3f} {ants / medians[p] / 1e6:>8.2f} "
-                  f"{megabytes / medians[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratio:>10}")
+                  f"{megabytes / medians[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratio:>10}".rstrip())
         sys.stdout.flush()
 
 
