@@ -21,22 +21,13 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-TEST(Answers, OneInstanceEach) {
+// Ants off the stick or on one spot: the two solvers part ways here.
+TEST(Answers, OffTheStickOrOnOneSpot) {
     const std::vector<row> rows{
-        {"10 1 3 L\n", line(3, 3)},
-        {"10 1 3 R\n", line(7, 3)},
-        {"1 1 0 R\n", line(1, 0)},
-        {"10 3 1 R 5 L 9 L\n", line(9, 5, 9)},
-        {"13 4 2 R 6 L 7 L 11 R\n", line(11, 7)},
-        {"10 2 0 R 10 L\n", line(10, 0, 10)},
-        {"10 2 0 L 10 R\n", line(0, 0, 10)},
-        {"10 2 4 R 6 L\n", line(6, 4, 6)},
         {"10 2 12 R 3 L\n", line(3, 3)},
         {"10 1 12 R\n", line(0, 12)},
         {"10 2 4 R 4 R\n", line(6, 4)},
-        // the last fall at the left end, and the ants given out of order
-        {"10 3 9 L 2 R 8 R\n", line(9, 2)},
-        {"10 2 6 R 3 L\n", line(4, 6)},
+        {"10 1 11 L\n", line(11, 11)},
     };
     expect_answers(ANTS, rows);
 }
@@ -96,8 +87,26 @@ TEST(Answers, VariablesStartAtZero) {
     expect_answers(ANTS, rows);
 }
 
-// Both solvers read the same input and so must fail on it alike.
+// Both solvers answer every instance on the stick alike, read the same input,
+// and so must fail on it alike.
 class BothSolvers : public testing::TestWithParam<std::string> {};
+
+TEST_P(BothSolvers, OneInstanceEach) {
+    const std::vector<row> rows{
+        {"10 1 3 L\n", line(3, 3)},
+        {"10 1 3 R\n", line(7, 3)},
+        {"1 1 0 R\n", line(1, 0)},
+        {"10 3 1 R 5 L 9 L\n", line(9, 5, 9)},
+        {"13 4 2 R 6 L 7 L 11 R\n", line(11, 7)},
+        {"10 2 0 R 10 L\n", line(10, 0, 10)},
+        {"10 2 0 L 10 R\n", line(0, 0, 10)},
+        {"10 2 4 R 6 L\n", line(6, 4, 6)},
+        // the last fall at the left end, and the ants given out of order
+        {"10 3 9 L 2 R 8 R\n", line(9, 2)},
+        {"10 2 6 R 3 L\n", line(4, 6)},
+    };
+    expect_answers(GetParam(), rows);
+}
 
 TEST_P(BothSolvers, HeadersWithoutAnts) {
     const std::vector<row> rows{

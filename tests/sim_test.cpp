@@ -13,16 +13,9 @@
 
 namespace {
 
-TEST(Passes, OneInstanceEach) {
+// Off the stick or on one spot: only an ant found on an end point falls.
+TEST(Passes, OffTheStickOrOnOneSpot) {
     const std::vector<row> rows{
-        {"10 1 3 L\n", line(3, 3)},
-        {"10 1 3 R\n", line(7, 3)},
-        {"1 1 0 R\n", line(1, 0)},
-        {"10 3 1 R 5 L 9 L\n", line(9, 5, 9)},
-        {"13 4 2 R 6 L 7 L 11 R\n", line(11, 7)},
-        {"10 2 0 R 10 L\n", line(10, 0, 10)},
-        {"10 2 0 L 10 R\n", line(0, 0, 10)},
-        {"10 2 4 R 6 L\n", line(6, 4, 6)},
         {"10 1 11 L\n", line(0, 11)},
         // never found at either end: no line, and the run goes on
         {"10 2 12 R 3 L\n10 1 3 R\n", line(7, 3)},
