@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -200,21 +201,19 @@ void simulate(std::vector<ant>& ants, int l2) {
     std::deque<ant> line(ants.begin(), ants.end());
     for (long long t = 0; t <= l2 + 3LL; ++t) {
         if (!pass(line)) return;
-        // A flag, not a start of -1, marks a fall at the left end: an ant may
-        // be given at -1.
-        bool left_fell = false;
-        int left_start = -1;
+        // Empty, not a start of -1, when no ant fell at the left end: an ant
+        // may be given at -1.
+        std::optional<int> left_start;
         if (line.front().pos == -1) {
-            left_fell = true;
             left_start = line.front().start;
-            if (line.size() == 1) return answer(left_start, t / 2);
+            if (line.size() == 1) return answer(*left_start, t / 2);
             line.pop_front();
         }
         if (line.back().pos == l2 + 1) {
             const int start = line.back().start;
             if (line.size() == 1) {
-                if (!left_fell) return answer(start, t / 2);
-                return answer(std::min(start, left_start), std::max(start, left_start), t / 2);
+                if (!left_start) return answer(start, t / 2);
+                return answer(std::min(start, *left_start), std::max(start, *left_start), t / 2);
             }
             line.pop_back();
         }
