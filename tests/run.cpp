@@ -1,17 +1,28 @@
 #include "run.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace {
+
+using clock = std::chrono::steady_clock;
 
 // A temporary file that is gone when the test is done with it.
 struct scratch {
@@ -35,35 +46,252 @@ struct scratch {
     }
 };
 
-void redirect(const char* path, int flags, int fd) {
-    const int opened = open(path, flags);
-    if (opened < 0 || dup2(opened, fd) < 0) _exit(126);
-    close(opened);
+int open_or_throw(const char* path, int flags) {
+    const int fd = open(path, flags | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(std::string("cannot open ") + path);
+    return fd;
 }
+
+int milliseconds_until(clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Starts program with the given descriptors as its standard streams. Every
+// other descriptor of this process is close-on-exec, so the child holds no
+// write end of its own input.
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, const int (&fds)[3],
+            unsigned long memory) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child > 0) return child;
+    for (int fd = 0; fd < 3; ++fd)
+        if (dup2(fds[fd], fd) < 0) _exit(126);
+    if (memory) {
+        const rlimit limit{memory, memory};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
+    std::signal(SIGPIPE, SIG_DFL); // the tests ignore it; the program must not inherit that
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+// The child's status once it has ended; a child still running at the deadline
+// is killed and the wait throws.
+int wait_for(pid_t child, const std::string& program, clock::time_point deadline, int seconds) {
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0) throw std::runtime_error("cannot wait for " + program);
+        if (clock::now() >= deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            throw std::runtime_error(program + " did not end within " + std::to_string(seconds) + " s; it was killed");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// Writes all of text to a non-blocking descriptor, waiting at most until the deadline.
+void put(int fd, const std::string& text, clock::time_point deadline, const std::string& program) {
+    for (std::size_t done = 0; done < text.size();) {
+        pollfd ready{fd, POLLOUT, 0};
+        if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
+            throw std::runtime_error(program + " took no input for too long");
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EAGAIN) throw std::runtime_error(program + " no longer takes input");
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+}
+
+void nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+std::size_t queued(int terminal) {
+    int n = 0;
+    if (ioctl(terminal, FIONREAD, &n) != 0) throw std::runtime_error("cannot count a terminal's input");
+    return static_cast<std::size_t>(n);
+}
+
+void wait_until_queued(int terminal, std::size_t n, clock::time_point deadline, const char* what) {
+    while (queued(terminal) != n) {
+        if (clock::now() >= deadline) throw std::runtime_error(what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Whether the process sleeps; once it has taken all of its input, that is in
+// the read that waits for more.
+bool asleep(pid_t child) {
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto name_end = text.rfind(')'); // the state follows the name, which may hold anything
+    return name_end != std::string::npos && text.compare(name_end, 3, ") S") == 0;
+}
+
+// A pseudo-terminal in raw mode: nothing is echoed or edited. When its
+// controlling side is closed, a read that waits on the other side fails with
+// EIO (a later one finds the end of the input).
+struct terminal {
+    int control = -1;
+    int side = -1;
+    terminal() {
+        control = posix_openpt(O_RDWR | O_NOCTTY);
+        if (control < 0 || grantpt(control) != 0 || unlockpt(control) != 0)
+            throw std::runtime_error("cannot open a pseudo-terminal");
+        fcntl(control, F_SETFD, FD_CLOEXEC);
+        side = open_or_throw(ptsname(control), O_RDWR | O_NOCTTY);
+        termios raw{};
+        tcgetattr(side, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(side, TCSANOW, &raw);
+    }
+    terminal(const terminal&) = delete;
+    terminal& operator=(const terminal&) = delete;
+    ~terminal() { hang_up(); }
+    void hang_up() {
+        if (side >= 0) close(side);
+        if (control >= 0) close(control);
+        side = control = -1;
+    }
+};
 
 } // namespace
 
 outcome run(const std::string& program, const std::string& input, const setup& how) {
     const scratch in, out, err;
     in.write(input);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) {
-        redirect(how.stdin_path ? how.stdin_path : in.path.c_str(), O_RDONLY, 0);
-        redirect(how.stdout_path ? how.stdout_path : out.path.c_str(), O_WRONLY, 1);
-        redirect(err.path.c_str(), O_WRONLY, 2);
-        if (how.memory) {
-            const rlimit limit{how.memory, how.memory};
-            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
-        }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+    const auto deadline = clock::now() + std::chrono::seconds(how.seconds);
+
+    std::optional<terminal> tty;
+    if (how.hangup) {
+        // The text is queued on the terminal before the child starts, and the
+        // hang-up waits until the child has read it all and waits for more:
+        // so the child meets the error after the data, never instead of it.
+        if (input.size() >= 4096) throw std::runtime_error("a terminal holds less input than that");
+        tty.emplace();
+        put(tty->control, input, deadline, program);
+        wait_until_queued(tty->side, input.size(), deadline, "the terminal did not pass its input on");
     }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) throw std::runtime_error("cannot wait for " + program);
-    outcome result{out.read(), err.read(), -1};
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
-    return result;
+    const int fds[3] = {
+        tty ? tty->side : open_or_throw(how.stdin_path ? how.stdin_path : in.path.c_str(), O_RDONLY),
+        open_or_throw(how.stdout_path ? how.stdout_path : out.path.c_str(), O_WRONLY),
+        open_or_throw(err.path.c_str(), O_WRONLY),
+    };
+    pid_t child = -1;
+    try {
+        child = spawn(program, how.args, fds, how.memory);
+    } catch (...) {
+        for (int fd : fds) close(fd);
+        throw;
+    }
+    for (int fd = tty ? 1 : 0; fd < 3; ++fd) close(fds[fd]);
+    if (tty) {
+        try {
+            wait_until_queued(tty->side, 0, deadline, "the program did not read its input");
+            while (!asleep(child)) {
+                if (clock::now() >= deadline) throw std::runtime_error(program + " did not wait for more input");
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        } catch (...) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            throw;
+        }
+        tty->hang_up();
+    }
+    const int status = wait_for(child, program, deadline, how.seconds);
+    return {out.read(), err.read(), status};
+}
+
+coprocess::coprocess(const std::string& program) : program_(program) {
+    std::signal(SIGPIPE, SIG_IGN); // a child that ended must fail a write, not end the tests
+    char name[] = "/tmp/ants-test-XXXXXX";
+    const int err = mkostemp(name, O_CLOEXEC);
+    if (err < 0) throw std::runtime_error("cannot make a temporary file");
+    err_path_ = name;
+    int in[2];
+    int out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        close(err);
+        throw std::runtime_error("cannot make a pipe");
+    }
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        close(err);
+        close(in[0]);
+        close(in[1]);
+        throw std::runtime_error("cannot make a pipe");
+    }
+    in_ = in[1];
+    out_ = out[0];
+    nonblocking(in_);
+    const int fds[3] = {in[0], out[1], err};
+    try {
+        child_ = spawn(program, {}, fds, 0);
+    } catch (...) {
+        for (int fd : fds) close(fd);
+        close(in_);
+        close(out_);
+        throw;
+    }
+    for (int fd : fds) close(fd);
+}
+
+coprocess::~coprocess() {
+    if (child_ > 0) {
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    if (in_ >= 0) close(in_);
+    if (out_ >= 0) close(out_);
+    unlink(err_path_.c_str());
+}
+
+void coprocess::send(const std::string& text) { put(in_, text, clock::now() + std::chrono::seconds(5), program_); }
+
+std::string coprocess::line(int seconds) {
+    const auto deadline = clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const auto end = pending_.find('\n');
+        if (end != std::string::npos) {
+            std::string first = pending_.substr(0, end + 1);
+            pending_.erase(0, end + 1);
+            return first;
+        }
+        pollfd ready{out_, POLLIN, 0};
+        if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
+            throw std::runtime_error(program_ + " wrote no line within " + std::to_string(seconds) + " s");
+        char chunk[4096];
+        const ssize_t n = read(out_, chunk, sizeof chunk);
+        if (n <= 0) throw std::runtime_error(program_ + " closed its output without a line");
+        pending_.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+outcome coprocess::finish(int seconds) {
+    const auto deadline = clock::now() + std::chrono::seconds(seconds);
+    close(in_);
+    in_ = -1;
+    for (;;) {
+        pollfd ready{out_, POLLIN, 0};
+        if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
+            throw std::runtime_error(program_ + " did not close its output within " + std::to_string(seconds) + " s");
+        char chunk[4096];
+        const ssize_t n = read(out_, chunk, sizeof chunk);
+        if (n <= 0) break;
+        pending_.append(chunk, static_cast<std::size_t>(n));
+    }
+    const int status = wait_for(child_, program_, deadline, seconds);
+    child_ = -1;
+    std::ostringstream err;
+    err << std::ifstream(err_path_, std::ios::binary).rdbuf();
+    return {std::exchange(pending_, {}), err.str(), status};
 }

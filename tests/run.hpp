@@ -1,7 +1,12 @@
 // Runs a program of the project as a child process, the way a user would.
+// Every wait is bounded: a child that hangs is killed and the run throws, so
+// that the test fails in seconds with a message instead of at CTest's limit.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <vector>
 
 struct outcome {
     std::string out;
@@ -10,9 +15,38 @@ struct outcome {
 };
 
 struct setup {
+    std::vector<std::string> args;     // the arguments after the program's name
     const char* stdin_path = nullptr;  // opened as standard input instead of the input text
     const char* stdout_path = nullptr; // opened as standard output instead of a capture
+    bool hangup = false;               // input from a terminal that hangs up once the child has read it all
     unsigned long memory = 0;          // address-space limit in bytes; 0 for none
+    int seconds = 10;                  // how long the child may run
 };
 
 outcome run(const std::string& program, const std::string& input, const setup& how = {});
+
+// A program driven as a co-process: its standard input is a pipe that stays
+// open, so that it sees no end of input while a line is awaited.
+class coprocess {
+public:
+    explicit coprocess(const std::string& program);
+    coprocess(const coprocess&) = delete;
+    coprocess& operator=(const coprocess&) = delete;
+    ~coprocess(); // kills the child if it is still running
+
+    void send(const std::string& text);
+    // The next line of standard output, newline included; throws when none
+    // arrives within the given time.
+    std::string line(int seconds = 5);
+    // Closes standard input and waits for the end: what is left of standard
+    // output, all of standard error and the status.
+    outcome finish(int seconds = 5);
+
+private:
+    std::string program_;
+    std::string err_path_;
+    pid_t child_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string pending_; // read from standard output, not yet handed out
+};
