@@ -48,10 +48,27 @@ void answer(int first, int second, long long time) {
     check_output();
 }
 
-// A read error sets neither end-of-file nor leaves anything to read, so the
-// loop would never end; errno still holds the reason of the failed read.
+// A failed read ends the run at once. Left alone, it may set no end-of-file
+// and leave nothing to read, so that the loop never ends, or be followed by
+// the end of the input, so that the run ends as if all were well. Only right
+// after the read does errno still hold its reason: a number conversion resets it.
 void check_input() {
     if (std::ferror(stdin)) throw std::system_error(errno, std::generic_category(), "standard input");
+}
+
+// A length, a count or a position: white space before and after it is skipped.
+void read_number(int& v) {
+    std::scanf("%d ", &v);
+    check_input();
+}
+
+// The first character that is not white space, as the number before it has
+// skipped all of that. Nothing is skipped after it: the next number skips the
+// white space itself, and waiting here for a character that is not white space
+// would hold the answer back until the next instance begins.
+void read_heading(char& h) {
+    std::scanf("%c", &h);
+    check_input();
 }
 
 // A count of zero or less reads no ant entry, and only an entry's heading
@@ -60,7 +77,7 @@ void check_input() {
 void check_header(int n) {
     if (n > 0) return;
     const int c = std::getc(stdin);
-    if (c == EOF) return; // end or error: the loop's own tests take it from here
+    if (c == EOF) return; // end or error: the next read takes it from here
     std::ungetc(c, stdin);
     const bool moves_on = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
     if (moves_on) return;
@@ -146,24 +163,22 @@ int main() {
     char h = 0;
     own_stdio();
     try {
-        std::scanf("%d ", &l);
-        std::scanf("%d ", &n);
+        read_number(l);
+        read_number(n);
         while (!std::feof(stdin)) {
-            check_input();
             check_header(n);
             if (n > 0) {
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) {
-                    std::scanf("%d ", &x);
-                    std::scanf("%c ", &h);
+                    read_number(x);
+                    read_heading(h);
                     ants.push_back({x, x, h == 'L' ? -1 : 1});
                 }
-                check_input();
                 count(ants, l);
             }
-            std::scanf("%d ", &l);
-            std::scanf("%d ", &n);
+            read_number(l);
+            read_number(n);
         }
         return 0;
     } catch (...) {
@@ -226,10 +241,9 @@ int _main() {
     int x = 0;
     char h = 0;
     try {
-        std::scanf("%d ", &l);
-        std::scanf("%d ", &n);
+        read_number(l);
+        read_number(n);
         while (!std::feof(stdin)) {
-            check_input();
             check_header(n);
             // Doubled lengths and positions stay 32-bit, and so does the pass
             // bound l2 + 3; an instance beyond that gets no line.
@@ -239,17 +253,16 @@ int _main() {
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) {
-                    std::scanf("%d ", &x);
-                    std::scanf("%c ", &h);
+                    read_number(x);
+                    read_heading(h);
                     int pos = 0;
                     fits = fits && !__builtin_mul_overflow(x, 2, &pos);
                     ants.push_back({x, pos, h == 'L' ? -1 : 1});
                 }
-                check_input();
                 if (fits) simulate(ants, l);
             }
-            std::scanf("%d ", &l);
-            std::scanf("%d ", &n);
+            read_number(l);
+            read_number(n);
         }
         return 0;
     } catch (...) {
