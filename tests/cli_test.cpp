@@ -147,6 +147,47 @@ TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
     EXPECT_EQ(got.status, 1);
 }
 
+// A writer that waits for each answer before it sends the next instance, with
+// the input still open, must get it: nothing may wait for more input once an
+// instance's last entry has arrived.
+TEST_P(BothSolvers, AnswersEachInstanceAsSoonAsItsLastEntryArrives) {
+    const std::vector<row> rounds{
+        {"10 1 3 R\n", line(7, 3)},                         // a trailing newline
+        {"10 1 3 L\r\n", line(3, 3)},                       // CR LF
+        {"10 2 4 R 6 L", line(6, 4, 6)},                    // nothing at all after the last heading
+        {"\n10 1 5L", line(5, 5)},                          // the heading glued to the position
+        {" 13\n4\n2\nR\n6\nL\n7\nL\n11\nR\n", line(11, 7)}, // entries spread over lines
+    };
+    coprocess program(GetParam());
+    for (const row& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "round: \"" << r.input << "\"");
+        program.send(r.input);
+        EXPECT_EQ(program.line(), r.expected);
+    }
+    const outcome rest = program.finish();
+    EXPECT_EQ(rest.out, "");
+    EXPECT_EQ(rest.err, "");
+    EXPECT_EQ(rest.status, 0);
+}
+
+// A read that fails after some input: the instances read in full are
+// answered, one cut off by the error is not.
+TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
+    const std::vector<row> rows{
+        {"10 1 3 R", line(7, 3)},
+        {"10 1 3 R\n10 2 4 R 5", line(7, 3)},
+    };
+    setup how;
+    how.hangup = true;
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(GetParam(), r.input, how);
+        EXPECT_EQ(got.out, r.expected);
+        EXPECT_EQ(got.err, "ants: standard input: Input/output error\n");
+        EXPECT_EQ(got.status, 1);
+    }
+}
+
 TEST_P(BothSolvers, HeaderThatNothingConsumes) {
     const struct {
         const char* input;
