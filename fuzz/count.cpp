@@ -6,6 +6,15 @@
 
 #include "harness.hpp"
 
+namespace {
+// The entry as a run with no arguments starts it.
+int without_arguments() {
+    char name[] = "ants";
+    char* argv[] = {name, nullptr};
+    return count_main(1, argv);
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::feed(data, size, {4, size}, count_main);
+    return fuzz::feed(data, size, {4, size}, without_arguments);
 }

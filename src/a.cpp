@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include <getopt.h>
 #include <stdio_ext.h>
 
 struct ant {
@@ -89,6 +90,21 @@ void check_header(int n) {
     throw std::runtime_error(std::string("standard input: ") + shown + " where a length or an ant count should begin");
 }
 
+// A UTF-8 byte-order mark, which some editors put first, is not part of the
+// input. Input that begins with its first byte but not the whole mark stops at
+// that byte, since no header can begin with it: only that byte must be read again.
+void skip_bom() {
+    const int c = std::getc(stdin);
+    if (c == EOF) return check_input();
+    if (c != 0xef) {
+        std::ungetc(c, stdin);
+        return;
+    }
+    const int second = std::getc(stdin);
+    if (second == 0xbb && std::getc(stdin) == 0xbf) return;
+    std::ungetc(c, stdin);
+}
+
 // The run is single-threaded: the lock that the standard streams take around
 // every conversion and insertion guards against nobody. Reading in 64 KiB
 // blocks instead of the default 4 KiB spares most of the system calls.
@@ -109,6 +125,57 @@ int fail(int n) {
         std::cerr << "ants: " << e.what() << '\n';
     }
     return 1;
+}
+
+const char* const usage = R"(Usage: ants < INPUT
+  or:  ants --help
+  or:  ants --version
+Answer "ants on a stick" puzzles read from standard input: for each, after how
+many seconds the last ant falls off the stick, and which ant (or which two).
+
+Each instance is the stick's length L, the number of ants N, then N entries:
+a position and a heading character (L faces left, any other character right),
+all separated by any white space, as in "10 3  1 R  5 L  9 L". Each answer is
+written as soon as the instance's last entry has been read.
+
+      --help     display this help and exit
+      --version  display the version and exit
+
+Exit status: 0 when the input has ended; 1 when the input could not be read,
+the output could not be written, memory ran out, or the input stopped at a
+character that no header can begin; 2 for a wrong command line.
+
+Full documentation: man ants
+)";
+
+// GNU style: --help and --version answer and end the run; anything else on the
+// command line is a mistake, for the program reads standard input only. The
+// run goes on where this returns -1, else it ends with the status returned.
+int command_line(int argc, char** argv) {
+    static char name[] = "ants";
+    argv[0] = name; // getopt's messages name the program as its own messages do
+    static const option options[] = {
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'v'},
+        {nullptr, 0, nullptr, 0},
+    };
+    const char* said = nullptr;
+    switch (getopt_long(argc, argv, "", options, nullptr)) {
+    case -1:
+        if (optind == argc) return -1;
+        std::cerr << "ants: extra operand '" << argv[optind] << "'\n";
+        break;
+    case 'h': said = usage; break;
+    case 'v': said = "ants " ANTS_VERSION "\n"; break;
+    default: break; // getopt has said what is wrong
+    }
+    if (said) {
+        std::cout << said << std::flush;
+        check_output();
+        return 0;
+    }
+    std::cerr << "Try 'ants --help' for more information.\n";
+    return 2;
 }
 
 // Ants never pass one another, so with k of them facing left the k leftmost
@@ -156,13 +223,15 @@ void count(std::vector<ant>& ants, int l) {
     answer(s < l ? ants[c].start : ants[d].start, t);
 }
 
-int main() {
-    int l = 0;
+int main(int argc, char** argv) {
     int n = 0;
-    int x = 0;
-    char h = 0;
     own_stdio();
     try {
+        if (const int status = command_line(argc, argv); status >= 0) return status;
+        int l = 0;
+        int x = 0;
+        char h = 0;
+        skip_bom();
         read_number(l);
         read_number(n);
         while (!std::feof(stdin)) {
@@ -236,11 +305,12 @@ void simulate(std::vector<ant>& ants, int l2) {
 }
 
 int _main() {
-    int l = 0;
     int n = 0;
-    int x = 0;
-    char h = 0;
     try {
+        int l = 0;
+        int x = 0;
+        char h = 0;
+        skip_bom();
         read_number(l);
         read_number(n);
         while (!std::feof(stdin)) {
