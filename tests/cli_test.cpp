@@ -51,8 +51,16 @@ TEST(Answers, InputForms) {
         {"10\n1\n3\nR\n10\n2\n4\nR\n6\nL\n", line(7, 3) + line(6, 4, 6)},
         {"10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n", line(7, 3) + line(6, 4, 6)},
         {"\t 10 1 \f3\vR\n\n", line(7, 3)},
-        // a heading that is not a number repeats the position read last
+        // a stray character after an instance is the heading of one more
+        // repeat of it, with the position read last
         {"10 1 3 R x", line(7, 3) + line(7, 3)},
+        {"10 1 3 L x", line(3, 3) + line(7, 3)},
+        {"10 1 3 L xyz", line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3)},
+        // a byte-order mark is skipped at the very start only; elsewhere each
+        // of its bytes is a stray character
+        {"10 1 3 L \xEF\xBB\xBF"
+         "10 1 4 L",
+         line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(4, 4)},
         {"", ""},
         {" \n\t\r\n", ""},
     };
@@ -106,6 +114,12 @@ TEST_P(BothSolvers, OneInstanceEach) {
         {"10 2 6 R 3 L\n", line(4, 6)},
     };
     expect_answers(GetParam(), rows);
+}
+
+TEST_P(BothSolvers, ByteOrderMarkFirst) {
+    expect_answers(GetParam(), {{"\xEF\xBB\xBF"
+                                 "10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n",
+                                 line(7, 3) + line(6, 4, 6)}});
 }
 
 TEST_P(BothSolvers, HeadersWithoutAnts) {
@@ -200,6 +214,10 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         {"10 -1 -x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
         {"\x01", "", "ants: standard input: byte 0x01 where a length or an ant count should begin\n"},
         {"10 1 4 L 10 0 .", line(4, 4), "ants: standard input: '.' where a length or an ant count should begin\n"},
+        // the first bytes of a byte-order mark, but not all of it
+        {"\xEF\xBB"
+         "10 1 3 R",
+         "", "ants: standard input: byte 0xef where a length or an ant count should begin\n"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
