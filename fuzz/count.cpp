@@ -16,5 +16,5 @@ int without_arguments() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::feed(data, size, {4, size}, without_arguments);
+    return fuzz::feed(data, size, 4, without_arguments);
 }

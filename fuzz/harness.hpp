@@ -13,27 +13,15 @@
 
 namespace fuzz {
 
-// How much work an input may ask for. A huge count or length is legal but only
-// slow: a count asks for that many records, a length (for the pass-by-pass
-// solver) for that many passes; such inputs say nothing new.
-struct bounds {
-    std::size_t digits; // in one number
-    std::size_t others; // characters that are neither white space nor part of a number
-};
-
-// The pass-by-pass solver keeps its doubled length when the next header fails
-// to read, so every character that fails a header doubles it once more; a sign
-// before anything but a digit is one of them.
-inline bool within(const std::uint8_t* data, std::size_t size, bounds most) {
+// How much work an input may ask for: a huge count or length is legal but only
+// slow. A count asks for that many records, a length (for the pass-by-pass
+// solver) for that many passes; such inputs say nothing new, so the digits in
+// one number are bounded.
+inline bool within(const std::uint8_t* data, std::size_t size, std::size_t digits) {
     std::size_t run = 0;
-    std::size_t others = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const char c = static_cast<char>(data[i]);
-        const bool digit = c >= '0' && c <= '9';
-        run = digit ? run + 1 : 0;
-        const bool sign = (c == '-' || c == '+') && i + 1 < size && data[i + 1] >= '0' && data[i + 1] <= '9';
-        others += !digit && !sign && c != ' ' && !(c >= '\t' && c <= '\r');
-        if (run > most.digits || others > most.others) return false;
+        run = data[i] >= '0' && data[i] <= '9' ? run + 1 : 0;
+        if (run > digits) return false;
     }
     return true;
 }
@@ -68,8 +56,8 @@ inline void require(bool holds, const char* what) {
     std::abort();
 }
 
-inline int feed(const std::uint8_t* data, std::size_t size, bounds most, int (*solver)()) {
-    if (!within(data, size, most)) return -1;
+inline int feed(const std::uint8_t* data, std::size_t size, std::size_t digits, int (*solver)()) {
+    if (!within(data, size, digits)) return -1;
     // An empty memory stream is not allowed; /dev/null is the empty input.
     std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
     require(in != nullptr, "cannot open the input stream");

@@ -1,6 +1,5 @@
 // Arbitrary bytes as standard input to the pass-by-pass solver. Its passes grow
-// with the length and each pass with the count: numbers stay within two digits,
-// and few characters may fail a header and double the length again.
+// with the length and each pass with the count: numbers stay within two digits.
 #define main count_main
 #include "a.cpp"
 #undef main
@@ -8,5 +7,5 @@
 #include "harness.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::feed(data, size, {2, 8}, _main);
+    return fuzz::feed(data, size, 2, _main);
 }

@@ -316,9 +316,10 @@ int _main() {
         while (!std::feof(stdin)) {
             check_header(n);
             // Doubled lengths and positions stay 32-bit, and so does the pass
-            // bound l2 + 3; an instance beyond that gets no line.
+            // bound l2 + 3; an instance beyond that gets no line. The length
+            // stays as read: a header that fails to read repeats it.
             bool fits = l >= -(1 << 30) && l <= (1 << 30) - 2;
-            if (fits) l *= 2;
+            const int l2 = fits ? 2 * l : 0;
             if (n > 0) {
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
@@ -329,7 +330,7 @@ int _main() {
                     fits = fits && !__builtin_mul_overflow(x, 2, &pos);
                     ants.push_back({x, pos, h == 'L' ? -1 : 1});
                 }
-                if (fits) simulate(ants, l);
+                if (fits) simulate(ants, l2);
             }
             read_number(l);
             read_number(n);
