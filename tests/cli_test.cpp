@@ -32,44 +32,32 @@ TEST(Answers, OffTheStickOrOnOneSpot) {
     expect_answers(ANTS, rows);
 }
 
-TEST(Answers, InputForms) {
-    const std::vector<row> rows{
-        // the last byte of the input is the heading
-        {"10 1 3 R", line(7, 3)},
-        // a trailing header with no ants gives no line
-        {"10 1 3 R\n10 2\n", line(7, 3)},
-        {"10 1 3 R 10 2", line(7, 3)},
-        // an instance cut short repeats the entry read last
-        {"10 1\n3 R\n10 2\n4", line(7, 3) + line(6, 4)},
-        // only an upper-case L faces left
-        {"10 1 3 l\n", line(7, 3)},
-        {"10 1 3 #\n", line(7, 3)},
-        {"10 1 5L\n", line(5, 5)},
-        {"10 2 3L4R\n", line(6, 4)},
-        // line breaks carry no meaning; CR LF reads as LF
-        {"10 1 3 R 10 2 4 R 6 L", line(7, 3) + line(6, 4, 6)},
-        {"10\n1\n3\nR\n10\n2\n4\nR\n6\nL\n", line(7, 3) + line(6, 4, 6)},
-        {"10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n", line(7, 3) + line(6, 4, 6)},
-        {"\t 10 1 \f3\vR\n\n", line(7, 3)},
-        // a stray character after an instance is the heading of one more
-        // repeat of it, with the position read last
-        {"10 1 3 R x", line(7, 3) + line(7, 3)},
-        {"10 1 3 L x", line(3, 3) + line(7, 3)},
-        {"10 1 3 L xyz", line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3)},
-        // a byte-order mark is skipped at the very start only; elsewhere each
-        // of its bytes is a stray character
-        {"10 1 3 L \xEF\xBB\xBF"
-         "10 1 4 L",
-         line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(4, 4)},
-        {"", ""},
-        {" \n\t\r\n", ""},
-    };
-    expect_answers(ANTS, rows);
-}
+// An instance cut short by the end of the input repeats the entry read last:
+// two ants on one spot, which only the counting solver answers.
+TEST(Answers, CutShort) { expect_answers(ANTS, {{"10 1\n3 R\n10 2\n4", line(7, 3) + line(6, 4)}}); }
 
 TEST(Answers, ExampleFiles) {
     const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"));
     EXPECT_EQ(got.out, slurp(EXAMPLES "/output.txt"));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
+// More ants than the sort orders by insertion alone, all on one spot; and more
+// input than the input buffer holds.
+TEST(Answers, Sizes) {
+    std::string spot = "100 40";
+    for (int i = 0; i < 40; ++i) spot += i % 2 ? " 50 L" : " 50 R";
+    expect_answers(ANTS, {{spot.c_str(), line(50, 50, 50)}});
+
+    std::string input, output;
+    for (int i = 0; i < 2000; ++i) {
+        input += slurp(EXAMPLES "/input.txt");
+        output += slurp(EXAMPLES "/output.txt");
+    }
+    ASSERT_GT(input.size(), 2U << 16);
+    const outcome got = run(ANTS, input);
+    EXPECT_EQ(got.out, output);
     EXPECT_EQ(got.err, "");
     EXPECT_EQ(got.status, 0);
 }
@@ -112,6 +100,44 @@ TEST_P(BothSolvers, OneInstanceEach) {
         // the last fall at the left end, and the ants given out of order
         {"10 3 9 L 2 R 8 R\n", line(9, 2)},
         {"10 2 6 R 3 L\n", line(4, 6)},
+        // every ant faces left: the rightmost falls last
+        {"100 2 3 L 5 L\n", line(5, 5)},
+    };
+    expect_answers(GetParam(), rows);
+}
+
+TEST_P(BothSolvers, InputForms) {
+    const std::vector<row> rows{
+        // the last byte of the input is the heading
+        {"10 1 3 R", line(7, 3)},
+        // a trailing header with no ants gives no line
+        {"10 1 3 R\n10 2\n", line(7, 3)},
+        {"10 1 3 R 10 2", line(7, 3)},
+        // only an upper-case L faces left
+        {"10 1 3 l\n", line(7, 3)},
+        {"10 1 3 #\n", line(7, 3)},
+        {"10 1 5L\n", line(5, 5)},
+        {"10 2 3L4R\n", line(6, 4)},
+        // line breaks carry no meaning; CR LF reads as LF
+        {"10 1 3 R 10 2 4 R 6 L", line(7, 3) + line(6, 4, 6)},
+        {"10\n1\n3\nR\n10\n2\n4\nR\n6\nL\n", line(7, 3) + line(6, 4, 6)},
+        {"10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n", line(7, 3) + line(6, 4, 6)},
+        {"\t 10 1 \f3\vR\n\n", line(7, 3)},
+        // a stray character after an instance is the heading of one more
+        // repeat of it, with the position read last
+        {"10 1 3 R x", line(7, 3) + line(7, 3)},
+        {"10 1 3 L x", line(3, 3) + line(7, 3)},
+        {"10 1 3 L xyz", line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3)},
+        // so is a sign before no number where a length should stand: the
+        // length read last stays
+        {"10 1 3 R - 1 3 R", line(7, 3) + line(7, 3)},
+        // a byte-order mark is skipped at the very start only; elsewhere each
+        // of its bytes is a stray character
+        {"10 1 3 L \xEF\xBB\xBF"
+         "10 1 4 L",
+         line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(4, 4)},
+        {"", ""},
+        {" \n\t\r\n", ""},
     };
     expect_answers(GetParam(), rows);
 }
@@ -126,8 +152,17 @@ TEST_P(BothSolvers, HeadersWithoutAnts) {
     const std::vector<row> rows{
         {"10 0\n10 -3\n10 1 3 R\n", line(7, 3)},
         {"10 1 3 R 10 0 10 -2147483648 10 1 4 L", line(7, 3) + line(4, 4)},
-        // a lone sign is consumed by the next conversion and the run goes on
+        // after a header without ants, what can begin a number lets the run go
+        // on: a digit, a sign, or the white space after a lone sign, which the
+        // next conversion skips
+        {"10 0 09 1 3 R", line(6, 3)},
+        {"10 0 9 1 3 R", line(6, 3)},
+        {"10 0 +9 1 3 R", line(6, 3)},
+        {"10 0 -0 1 0 R", line(0, 0)},
         {"10 0 7 - 3 1 R", line(3, 0)},
+        {"10 0 7 -\t9 1 3 R", line(6, 3)},
+        {"10 0 7 -\r9 1 3 R", line(6, 3)},
+        {"10 0 7 -\f9 1 3 R", line(6, 3)},
     };
     expect_answers(GetParam(), rows);
 }
@@ -144,9 +179,13 @@ TEST_P(BothSolvers, UnreadableInput) {
 TEST_P(BothSolvers, UnwritableOutput) {
     setup how;
     how.stdout_path = "/dev/full";
-    const outcome got = run(GetParam(), "10 1 3 R\n10 1 4 R\n", how);
-    EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
-    EXPECT_EQ(got.status, 1);
+    // The one-ant line and the two-ant line, each the only line of its run.
+    for (const char* input : {"10 1 3 R\n", "10 2 4 R 6 L\n"}) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << input << "\"");
+        const outcome got = run(GetParam(), input, how);
+        EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
+        EXPECT_EQ(got.status, 1);
+    }
 }
 
 TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
@@ -213,6 +252,10 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
          "ants: standard input: 'R' where a length or an ant count should begin\n"},
         {"10 -1 -x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
         {"\x01", "", "ants: standard input: byte 0x01 where a length or an ant count should begin\n"},
+        // the printable range, from its first character to its last
+        {"10 0 !", "", "ants: standard input: '!' where a length or an ant count should begin\n"},
+        {"10 0 ~", "", "ants: standard input: '~' where a length or an ant count should begin\n"},
+        {"10 0 \x7f", "", "ants: standard input: byte 0x7f where a length or an ant count should begin\n"},
         {"10 1 4 L 10 0 .", line(4, 4), "ants: standard input: '.' where a length or an ant count should begin\n"},
         // the first bytes of a byte-order mark, but not all of it
         {"\xEF\xBB"

@@ -16,7 +16,16 @@ namespace {
 // Off the stick or on one spot: only an ant found on an end point falls.
 TEST(Passes, OffTheStickOrOnOneSpot) {
     const std::vector<row> rows{
+        // found on an end point on its way onto the stick
         {"10 1 11 L\n", line(0, 11)},
+        {"10 1 13 L\n", line(2, 13)},
+        {"10 1 -1 R\n", line(0, -1)},
+        {"10 1 -3 R\n", line(2, -3)},
+        {"10 2 3 R 12 L\n", line(7, 3)},
+        {"10 2 -1 R 5 L\n", line(5, 5)},
+        // the last pass that can find an ant, and one too far
+        {"10 1 22 L\n", line(11, 22)},
+        {"10 1 23 L\n10 1 3 R\n", line(7, 3)},
         // never found at either end: no line, and the run goes on
         {"10 2 12 R 3 L\n10 1 3 R\n", line(7, 3)},
         {"10 2 4 R 4 R\n10 1 3 R\n", line(7, 3)},
@@ -34,6 +43,8 @@ TEST(Passes, BeyondThirtyTwoBits) {
         {"1073741823 1 0 R 10 1 3 R\n", line(7, 3)},
         {"10 1 1073741824 L 10 1 3 R\n", line(7, 3)},
         {"10 1 -1073741825 R 10 1 3 R\n", line(7, 3)},
+        // a negative length whose double does not fit
+        {"-1073741825 1 1073741823 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 1073741823 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 -1073741824 L 10 1 3 R\n", line(7, 3)},
     };
@@ -45,10 +56,15 @@ TEST(Passes, BeyondThirtyTwoBits) {
 TEST(Passes, StartOfMinusOneAtTheLeftEnd) { expect_answers(ANTS_SIM, {{"10 2 -1 R 11 L\n", line(0, -1, 11)}}); }
 
 // One random instance: at least one ant, distinct positions within 0..l,
-// written in one of the layouts a user may send.
-std::string instance(std::mt19937& rng) {
-    const int l = std::uniform_int_distribution(0, 1)(rng) ? std::uniform_int_distribution(0, 60)(rng)
-                                                           : std::uniform_int_distribution(0, 3000)(rng);
+// written in one of the layouts a user may send. Now and then a lone sign
+// stands in place of the length, which leaves the length of the instance
+// before (last, 0 before the first) in force.
+std::string instance(std::mt19937& rng, int& last) {
+    const bool sign = std::uniform_int_distribution(0, 9)(rng) == 0;
+    if (!sign)
+        last = std::uniform_int_distribution(0, 1)(rng) ? std::uniform_int_distribution(0, 60)(rng)
+                                                        : std::uniform_int_distribution(0, 3000)(rng);
+    const int l = last;
     std::vector<int> spots(static_cast<std::size_t>(l) + 1);
     for (int i = 0; i <= l; ++i) spots[static_cast<std::size_t>(i)] = i;
     std::shuffle(spots.begin(), spots.end(), rng);
@@ -65,7 +81,8 @@ std::string instance(std::mt19937& rng) {
         break;
     default: tight = ""; break; // the heading glued to its position
     }
-    std::string text = std::to_string(l) + gap + std::to_string(n) + gap;
+    const std::string length = !sign ? std::to_string(l) : rng() % 2 ? "-" : "+";
+    std::string text = length + gap + std::to_string(n) + gap;
     for (int i = 0; i < n; ++i)
         text += std::to_string(spots[static_cast<std::size_t>(i)]) + tight + (rng() % 2 ? "L" : "R") + gap;
     return text;
@@ -77,7 +94,8 @@ TEST(Passes, SameLinesAsCounting) {
     std::mt19937 rng(seed);
     for (int stream = 0; stream < 10; ++stream) {
         std::string input;
-        for (int i = 0; i < 1000; ++i) input += instance(rng);
+        int last = 0;
+        for (int i = 0; i < 1000; ++i) input += instance(rng, last);
         const outcome counted = run(ANTS, input);
         const outcome passed = run(ANTS_SIM, input);
         ASSERT_EQ(std::count(counted.out.begin(), counted.out.end(), '\n'), 1000);
