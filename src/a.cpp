@@ -19,10 +19,12 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <getopt.h>
 #include <stdio_ext.h>
+#include <sys/mman.h>
 
 struct ant {
     int start; // where it stood when read; names it in answers
@@ -67,10 +69,11 @@ void read_number(int& v) {
 // skipped all of that. Nothing is skipped after it: the next number skips the
 // white space itself, and waiting here for a character that is not white space
 // would hold the answer back until the next instance begins.
-void read_heading(char& h) {
-    std::scanf("%c", &h);
-    check_input();
-}
+//
+// No read of its own can fail: the number before it has left the character
+// unread, or met an error (and ended the run) or the end of the input (which
+// stays the end).
+void read_heading(char& h) { std::scanf("%c", &h); }
 
 // A count of zero or less reads no ant entry, and only an entry's heading
 // conversion consumes a character that cannot begin a number.  Facing one, every
@@ -178,11 +181,75 @@ int command_line(int argc, char** argv) {
     return 2;
 }
 
+// Storage for the arrays of an instance. A large block is mapped on its own,
+// aligned to 2 MiB and advised for transparent huge pages: the sort and the
+// scans then walk hundreds of MB with one TLB entry and one page fault per
+// 2 MiB instead of per 4 KiB. Where the kernel refuses the advice, the block
+// is mapped all the same. Small blocks come from the ordinary allocator.
+// Blocks are rounded up to whole huge pages, so only blocks of two huge pages
+// and more are worth it.
+constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t large_block = 2 * huge_page;
+
+constexpr std::size_t whole_huge_pages(std::size_t bytes) { return (bytes + huge_page - 1) / huge_page * huge_page; }
+
+void* grab(std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    if (bytes >= large_block) {
+        const std::size_t size = whole_huge_pages(bytes);
+        // Mapped a huge page longer than asked, so that an aligned block lies
+        // within; the ends on either side of it are given back.
+        void* const mapped =
+            mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        char* const first = static_cast<char*>(mapped);
+        char* const block = first + (huge_page - reinterpret_cast<std::uintptr_t>(first) % huge_page) % huge_page;
+        if (block != first) munmap(first, static_cast<std::size_t>(block - first));
+        munmap(block + size, static_cast<std::size_t>(first + huge_page - block));
+        madvise(block, size, MADV_HUGEPAGE);
+        return block;
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void drop(void* block, std::size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+    if (bytes >= large_block) {
+        munmap(block, whole_huge_pages(bytes));
+        return;
+    }
+#endif
+    ::operator delete(block);
+}
+
+// The allocator of an instance's arrays. Elements made without a value are
+// left uninitialised: the count arrays are written by their scans before they
+// are read, and zeroing them first would be one more pass over memory as
+// large as the ants.
+template <class T> struct pages {
+    using value_type = T;
+    pages() = default;
+    template <class U> explicit pages(const pages<U>& /*other*/) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(grab(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) noexcept { drop(block, n * sizeof(T)); }
+    template <class U> void construct(U* at) noexcept { ::new (static_cast<void*>(at)) U; }
+    template <class U, class... A> void construct(U* at, A&&... a) {
+        ::new (static_cast<void*>(at)) U(std::forward<A>(a)...);
+    }
+    friend bool operator==(const pages& /*a*/, const pages& /*b*/) { return true; }
+};
+
+template <class T> using array = std::vector<T, pages<T>>;
+
 // Ants never pass one another, so with k of them facing left the k leftmost
 // leave by the left end and the rest by the right end; and meeting ants that
 // reverse look like ants walking through, so the last fall comes either at
 // l minus the leftmost right-facing position or at the rightmost left-facing one.
-void count(std::vector<ant>& ants, int l) {
+void count(array<ant>& ants, int l) {
     std::sort(ants.begin(), ants.end());
     const int n = static_cast<int>(ants.size());
 
@@ -197,10 +264,9 @@ void count(std::vector<ant>& ants, int l) {
     while (q >= 0 && ants[q].dir != -1) --q;
     if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
 
-    // Left unzeroed: the scans below write every count before it is read, and
-    // zeroing first would be one more pass over memory as large as the ants.
-    const auto rights_before = std::make_unique_for_overwrite<int[]>(ants.size());
-    const auto lefts_after = std::make_unique_for_overwrite<int[]>(ants.size());
+    // Left unzeroed, as the allocator leaves them.
+    array<int> rights_before(ants.size());
+    array<int> lefts_after(ants.size());
     for (int i = 0, rights = 0; i < n; ++i) {
         rights_before[i] = rights;
         rights += ants[i].dir == 1;
@@ -237,7 +303,7 @@ int main(int argc, char** argv) {
         while (!std::feof(stdin)) {
             check_header(n);
             if (n > 0) {
-                std::vector<ant> ants;
+                array<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) {
                     read_number(x);

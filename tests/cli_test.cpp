@@ -62,6 +62,24 @@ TEST(Answers, Sizes) {
     EXPECT_EQ(got.status, 0);
 }
 
+// An instance whose ant array and both count arrays are large enough to be
+// mapped on their own, for huge pages.
+TEST(Answers, LargeInstance) {
+    constexpr int n = 1'100'000; // 4.4 MB in each count array
+    std::string input = std::to_string(n + 1) + ' ' + std::to_string(n) + '\n';
+    for (int x = n; x >= 1; --x) input += std::to_string(x) + (x % 2 ? " R\n" : " L\n");
+    // The ants at 1..n, the even ones facing left: n / 2 leave by the left end,
+    // so the ants at n / 2 and n / 2 + 1 are the last at either end. The ant at
+    // 1 facing right and the one at n facing left both need n seconds, and
+    // 1 + n is the length: both ends see their last ant at once.
+    setup how;
+    how.seconds = 60;
+    const outcome got = run(ANTS, input, how);
+    EXPECT_EQ(got.out, line(n, n / 2, n / 2 + 1));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
 TEST(Answers, Wide) {
     const std::vector<row> rows{
         // the length minus a negative position, and the sum of two positions,
