@@ -29,7 +29,7 @@ int main() {
             ants.reserve(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
                 std::scanf("%d ", &x);
-                std::scanf("%c ", &h);
+                std::scanf("%c", &h);
                 ants.push_back({x, x, h == 'L' ? -1 : 1});
             }
             std::sort(ants.begin(), ants.end());

@@ -4,10 +4,12 @@
 usage: measure.py BUILD_DIR [RUNS]
 
 BUILD_DIR holds the release builds of ants and, in its bench folder, of
-ants-floor, ants-gen and ants-timer. Each
-workload's input is generated once into BUILD_DIR/data. Runs of ants and of
-the floor alternate, so that both see the same machine; the figures are
-medians over RUNS runs of each (at least 5).
+ants-floor, ants-gen, ants-timer and ants-latency. Each workload's input is
+generated once into BUILD_DIR/bench/data. Runs of ants and of the floor
+alternate, so that both see the same machine; the figures are medians over
+RUNS runs of each (at least 5). Last, the answer latency of ants as a
+co-process: the time from the last byte of a small instance to its line,
+median and 99th percentile over LATENCY_ROUNDS rounds, measured RUNS times.
 """
 
 import os
@@ -16,6 +18,7 @@ import subprocess
 import sys
 
 SEED = 20261215
+LATENCY_ROUNDS = 500
 # name, instances, ants per instance, length
 WORKLOADS = [
     ("a: 1 x 10,000,000 ants", 1, 10_000_000, 1_000_000_000),
@@ -70,6 +73,12 @@ def main():
             print(f"{name:<24} {p:<6} {medians[p]:>9.3f} {ants / medians[p] / 1e6:>8.2f} "
                   f"{megabytes / medians[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratio:>10}".rstrip())
         sys.stdout.flush()
+
+    latency = os.path.join(build, "bench", "ants-latency")
+    print(f"\nanswer latency of ants, {LATENCY_ROUNDS} rounds a run:")
+    for _ in range(runs):
+        print("  " + subprocess.run([latency, programs["ants"], str(LATENCY_ROUNDS)], capture_output=True, text=True,
+                                    check=True).stdout.strip())
 
 
 if __name__ == "__main__":
