@@ -13,7 +13,6 @@
 #include <deque>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -23,8 +22,15 @@
 #include <vector>
 
 #include <getopt.h>
+
+// Where these are missing, the program does without what they give: streams
+// that skip their locks, and huge pages for large arrays.
+#if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
+#endif
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 struct ant {
     int start; // where it stood when read; names it in answers
@@ -114,8 +120,10 @@ void skip_bom() {
 void own_stdio() {
     static char buffer[1 << 16];
     std::setvbuf(stdin, buffer, _IOFBF, sizeof buffer);
+#ifdef FSETLOCKING_BYCALLER
     __fsetlocking(stdin, FSETLOCKING_BYCALLER);
     __fsetlocking(stdout, FSETLOCKING_BYCALLER);
+#endif
 }
 
 // Ends a run that cannot go on; called from a handler, it names what failed.
@@ -185,7 +193,9 @@ int command_line(int argc, char** argv) {
 // aligned to 2 MiB and advised for transparent huge pages: the sort and the
 // scans then walk hundreds of MB with one TLB entry and one page fault per
 // 2 MiB instead of per 4 KiB. Where the kernel refuses the advice, the block
-// is mapped all the same. Small blocks come from the ordinary allocator.
+// is mapped all the same. Small blocks, and all blocks where there is no such
+// advice, come from the ordinary allocator.
+#ifdef MADV_HUGEPAGE
 // Blocks are rounded up to whole huge pages, so only blocks of two huge pages
 // and more are worth it.
 constexpr std::size_t huge_page = std::size_t{2} << 20;
@@ -193,27 +203,29 @@ constexpr std::size_t large_block = 2 * huge_page;
 
 constexpr std::size_t whole_huge_pages(std::size_t bytes) { return (bytes + huge_page - 1) / huge_page * huge_page; }
 
+void* map_huge(std::size_t bytes) {
+    const std::size_t size = whole_huge_pages(bytes);
+    // Mapped a huge page longer than asked, so that an aligned block lies
+    // within; the ends on either side of it are given back.
+    void* const mapped = mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    char* const first = static_cast<char*>(mapped);
+    char* const block = first + (huge_page - reinterpret_cast<std::uintptr_t>(first) % huge_page) % huge_page;
+    if (block != first) munmap(first, static_cast<std::size_t>(block - first));
+    munmap(block + size, static_cast<std::size_t>(first + huge_page - block));
+    madvise(block, size, MADV_HUGEPAGE);
+    return block;
+}
+#endif
+
 void* grab(std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
-    if (bytes >= large_block) {
-        const std::size_t size = whole_huge_pages(bytes);
-        // Mapped a huge page longer than asked, so that an aligned block lies
-        // within; the ends on either side of it are given back.
-        void* const mapped =
-            mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        char* const first = static_cast<char*>(mapped);
-        char* const block = first + (huge_page - reinterpret_cast<std::uintptr_t>(first) % huge_page) % huge_page;
-        if (block != first) munmap(first, static_cast<std::size_t>(block - first));
-        munmap(block + size, static_cast<std::size_t>(first + huge_page - block));
-        madvise(block, size, MADV_HUGEPAGE);
-        return block;
-    }
+    if (bytes >= large_block) return map_huge(bytes);
 #endif
     return ::operator new(bytes);
 }
 
-void drop(void* block, std::size_t bytes) noexcept {
+void drop(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
 #ifdef MADV_HUGEPAGE
     if (bytes >= large_block) {
         munmap(block, whole_huge_pages(bytes));
