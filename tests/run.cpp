@@ -24,28 +24,6 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-// A temporary file that is gone when the test is done with it.
-struct scratch {
-    std::string path;
-    scratch() {
-        char name[] = "/tmp/ants-test-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) throw std::runtime_error("cannot make a temporary file");
-        close(fd);
-        path = name;
-    }
-    scratch(const scratch&) = delete;
-    scratch& operator=(const scratch&) = delete;
-    ~scratch() { unlink(path.c_str()); }
-
-    void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
-    std::string read() const {
-        std::ostringstream text;
-        text << std::ifstream(path, std::ios::binary).rdbuf();
-        return text.str();
-    }
-};
-
 int open_or_throw(const char* path, int flags) {
     const int fd = open(path, flags | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error(std::string("cannot open ") + path);
@@ -120,8 +98,9 @@ std::size_t queued(int terminal) {
     return static_cast<std::size_t>(n);
 }
 
-void wait_until_queued(int terminal, std::size_t n, clock::time_point deadline, const char* what) {
-    while (queued(terminal) != n) {
+// Polls until the condition holds; throws what if the deadline comes first.
+template <class Condition> void wait_until(clock::time_point deadline, const std::string& what, Condition holds) {
+    while (!holds()) {
         if (clock::now() >= deadline) throw std::runtime_error(what);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -179,7 +158,8 @@ outcome run(const std::string& program, const std::string& input, const setup& h
         if (input.size() >= 4096) throw std::runtime_error("a terminal holds less input than that");
         tty.emplace();
         put(tty->control, input, deadline, program);
-        wait_until_queued(tty->side, input.size(), deadline, "the terminal did not pass its input on");
+        wait_until(deadline, "the terminal did not pass its input on",
+                   [&] { return queued(tty->side) == input.size(); });
     }
     const int fds[3] = {
         tty ? tty->side : open_or_throw(how.stdin_path ? how.stdin_path : in.path.c_str(), O_RDONLY),
@@ -196,11 +176,8 @@ outcome run(const std::string& program, const std::string& input, const setup& h
     for (int fd = tty ? 1 : 0; fd < 3; ++fd) close(fds[fd]);
     if (tty) {
         try {
-            wait_until_queued(tty->side, 0, deadline, "the program did not read its input");
-            while (!asleep(child)) {
-                if (clock::now() >= deadline) throw std::runtime_error(program + " did not wait for more input");
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            wait_until(deadline, program + " did not read its input", [&] { return queued(tty->side) == 0; });
+            wait_until(deadline, program + " did not wait for more input", [&] { return asleep(child); });
         } catch (...) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
@@ -214,35 +191,22 @@ outcome run(const std::string& program, const std::string& input, const setup& h
 
 coprocess::coprocess(const std::string& program) : program_(program) {
     std::signal(SIGPIPE, SIG_IGN); // a child that ended must fail a write, not end the tests
-    char name[] = "/tmp/ants-test-XXXXXX";
-    const int err = mkostemp(name, O_CLOEXEC);
-    if (err < 0) throw std::runtime_error("cannot make a temporary file");
-    err_path_ = name;
-    int in[2];
-    int out[2];
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        close(err);
-        throw std::runtime_error("cannot make a pipe");
-    }
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        close(err);
-        close(in[0]);
-        close(in[1]);
-        throw std::runtime_error("cannot make a pipe");
-    }
-    in_ = in[1];
-    out_ = out[0];
-    nonblocking(in_);
-    const int fds[3] = {in[0], out[1], err};
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    int err = -1;
     try {
-        child_ = spawn(program, {}, fds, 0);
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        err = open_or_throw(err_.path.c_str(), O_WRONLY);
+        nonblocking(in[1]);
+        child_ = spawn(program, {}, {in[0], out[1], err}, 0);
     } catch (...) {
-        for (int fd : fds) close(fd);
-        close(in_);
-        close(out_);
+        for (const int fd : {in[0], in[1], out[0], out[1], err})
+            if (fd >= 0) close(fd);
         throw;
     }
-    for (int fd : fds) close(fd);
+    for (const int fd : {in[0], out[1], err}) close(fd);
+    in_ = in[1];
+    out_ = out[0];
 }
 
 coprocess::~coprocess() {
@@ -252,46 +216,38 @@ coprocess::~coprocess() {
     }
     if (in_ >= 0) close(in_);
     if (out_ >= 0) close(out_);
-    unlink(err_path_.c_str());
 }
 
 void coprocess::send(const std::string& text) { put(in_, text, clock::now() + std::chrono::seconds(5), program_); }
 
+bool coprocess::receive(clock::time_point deadline, const std::string& what) {
+    pollfd ready{out_, POLLIN, 0};
+    if (poll(&ready, 1, milliseconds_until(deadline)) <= 0) throw std::runtime_error(program_ + " " + what);
+    char chunk[4096];
+    const ssize_t n = read(out_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    pending_.append(chunk, static_cast<std::size_t>(n));
+    return true;
+}
+
 std::string coprocess::line(int seconds) {
     const auto deadline = clock::now() + std::chrono::seconds(seconds);
-    for (;;) {
-        const auto end = pending_.find('\n');
-        if (end != std::string::npos) {
-            std::string first = pending_.substr(0, end + 1);
-            pending_.erase(0, end + 1);
-            return first;
-        }
-        pollfd ready{out_, POLLIN, 0};
-        if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
-            throw std::runtime_error(program_ + " wrote no line within " + std::to_string(seconds) + " s");
-        char chunk[4096];
-        const ssize_t n = read(out_, chunk, sizeof chunk);
-        if (n <= 0) throw std::runtime_error(program_ + " closed its output without a line");
-        pending_.append(chunk, static_cast<std::size_t>(n));
-    }
+    const std::string late = "wrote no line within " + std::to_string(seconds) + " s";
+    std::size_t end = 0;
+    while ((end = pending_.find('\n')) == std::string::npos)
+        if (!receive(deadline, late)) throw std::runtime_error(program_ + " closed its output without a line");
+    std::string first = pending_.substr(0, end + 1);
+    pending_.erase(0, end + 1);
+    return first;
 }
 
 outcome coprocess::finish(int seconds) {
     const auto deadline = clock::now() + std::chrono::seconds(seconds);
     close(in_);
     in_ = -1;
-    for (;;) {
-        pollfd ready{out_, POLLIN, 0};
-        if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
-            throw std::runtime_error(program_ + " did not close its output within " + std::to_string(seconds) + " s");
-        char chunk[4096];
-        const ssize_t n = read(out_, chunk, sizeof chunk);
-        if (n <= 0) break;
-        pending_.append(chunk, static_cast<std::size_t>(n));
+    while (receive(deadline, "did not close its output within " + std::to_string(seconds) + " s")) {
     }
     const int status = wait_for(child_, program_, deadline, seconds);
     child_ = -1;
-    std::ostringstream err;
-    err << std::ifstream(err_path_, std::ios::binary).rdbuf();
-    return {std::exchange(pending_, {}), err.str(), status};
+    return {std::exchange(pending_, {}), err_.read(), status};
 }

@@ -4,9 +4,37 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// A temporary file that is gone when the test is done with it.
+struct scratch {
+    std::string path;
+    scratch() {
+        char name[] = "/tmp/ants-test-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) throw std::runtime_error("cannot make a temporary file");
+        close(fd);
+        path = name;
+    }
+    scratch(const scratch&) = delete;
+    scratch& operator=(const scratch&) = delete;
+    ~scratch() { unlink(path.c_str()); }
+
+    void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    std::string read() const {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+};
 
 struct outcome {
     std::string out;
@@ -43,8 +71,12 @@ public:
     outcome finish(int seconds = 5);
 
 private:
+    // Reads what standard output has, waiting at most until the deadline and
+    // throwing with what was late; false at its end.
+    bool receive(std::chrono::steady_clock::time_point deadline, const std::string& late);
+
     std::string program_;
-    std::string err_path_;
+    scratch err_; // standard error
     pid_t child_ = -1;
     int in_ = -1;
     int out_ = -1;
