@@ -23,6 +23,8 @@
 
 #include <getopt.h>
 
+#include "read.hpp"
+
 // Where these are missing, the program does without what they give: streams
 // that skip their locks, and huge pages for large arrays.
 #if __has_include(<stdio_ext.h>)
@@ -57,63 +59,6 @@ void answer(int first, int second, long long time) {
     check_output();
 }
 
-// A failed read ends the run at once. Left alone, it may set no end-of-file
-// and leave nothing to read, so that the loop never ends, or be followed by
-// the end of the input, so that the run ends as if all were well. Only right
-// after the read does errno still hold its reason: a number conversion resets it.
-void check_input() {
-    if (std::ferror(stdin)) throw std::system_error(errno, std::generic_category(), "standard input");
-}
-
-// A length, a count or a position: white space before and after it is skipped.
-void read_number(int& v) {
-    std::scanf("%d ", &v);
-    check_input();
-}
-
-// The first character that is not white space, as the number before it has
-// skipped all of that. Nothing is skipped after it: the next number skips the
-// white space itself, and waiting here for a character that is not white space
-// would hold the answer back until the next instance begins.
-//
-// No read of its own can fail: the number before it has left the character
-// unread, or met an error (and ended the run) or the end of the input (which
-// stays the end).
-void read_heading(char& h) { std::scanf("%c", &h); }
-
-// A count of zero or less reads no ant entry, and only an entry's heading
-// conversion consumes a character that cannot begin a number.  Facing one, every
-// later header fails on it alike and the loop would spin without end.
-void check_header(int n) {
-    if (n > 0) return;
-    const int c = std::getc(stdin);
-    if (c == EOF) return; // end or error: the next read takes it from here
-    std::ungetc(c, stdin);
-    const bool moves_on = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
-    if (moves_on) return;
-    char shown[16];
-    if (c >= 0x21 && c <= 0x7e)
-        std::snprintf(shown, sizeof shown, "'%c'", c);
-    else
-        std::snprintf(shown, sizeof shown, "byte 0x%02x", static_cast<unsigned>(c));
-    throw std::runtime_error(std::string("standard input: ") + shown + " where a length or an ant count should begin");
-}
-
-// A UTF-8 byte-order mark, which some editors put first, is not part of the
-// input. Input that begins with its first byte but not the whole mark stops at
-// that byte, since no header can begin with it: only that byte must be read again.
-void skip_bom() {
-    const int c = std::getc(stdin);
-    if (c == EOF) return check_input();
-    if (c != 0xef) {
-        std::ungetc(c, stdin);
-        return;
-    }
-    const int second = std::getc(stdin);
-    if (second == 0xbb && std::getc(stdin) == 0xbf) return;
-    std::ungetc(c, stdin);
-}
-
 // The run is single-threaded: the lock that the standard streams take around
 // every conversion and insertion guards against nobody. Reading in 64 KiB
 // blocks instead of the default 4 KiB spares most of the system calls.
@@ -138,23 +83,29 @@ int fail(int n) {
     return 1;
 }
 
-const char* const usage = R"(Usage: ants < INPUT
+const char* const usage = R"(Usage: ants [--strict] < INPUT
   or:  ants --help
   or:  ants --version
 Answer "ants on a stick" puzzles read from standard input: for each, after how
 many seconds the last ant falls off the stick, and which ant (or which two).
 
-Each instance is the stick's length L, the number of ants N, then N entries:
-a position and a heading character (L faces left, any other character right),
-all separated by any white space, as in "10 3  1 R  5 L  9 L". Each answer is
-written as soon as the instance's last entry has been read.
+Each instance is the stick's length, the number of ants, then one entry for
+each ant: its position and its heading, a character that is L to face left
+and anything else to face right. Any white space separates them, as in
+"10 3  1 R  5 L  9 L". Each answer is written as soon as the instance's last
+entry has been read.
 
+      --strict   stop at the first instance that is not a puzzle as posed,
+                 and say what is wrong: a length of 0 or more, at least one
+                 ant, positions on the stick and all different, headings L
+                 or R, and nothing else between them
       --help     display this help and exit
       --version  display the version and exit
 
 Exit status: 0 when the input has ended; 1 when the input could not be read,
-the output could not be written, memory ran out, or the input stopped at a
-character that no header can begin; 2 for a wrong command line.
+the output could not be written, memory ran out, a number did not fit in 32
+bits, the input stopped at a character that no header can begin, or (with
+--strict) an instance was not as posed; 2 for a wrong command line.
 
 Full documentation: man ants
 )";
@@ -162,31 +113,35 @@ Full documentation: man ants
 // GNU style: --help and --version answer and end the run; anything else on the
 // command line is a mistake, for the program reads standard input only. The
 // run goes on where this returns -1, else it ends with the status returned.
-int command_line(int argc, char** argv) {
+int command_line(int argc, char** argv, bool& strict) {
     static char name[] = "ants";
     argv[0] = name; // getopt's messages name the program as its own messages do
     static const option options[] = {
+        {"strict", no_argument, nullptr, 's'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'v'},
         {nullptr, 0, nullptr, 0},
     };
     const char* said = nullptr;
-    switch (getopt_long(argc, argv, "", options, nullptr)) {
-    case -1:
-        if (optind == argc) return -1;
-        std::cerr << "ants: extra operand '" << argv[optind] << "'\n";
-        break;
-    case 'h': said = usage; break;
-    case 'v': said = "ants " ANTS_VERSION "\n"; break;
-    default: break; // getopt has said what is wrong
-    }
-    if (said) {
+    for (;;) {
+        switch (getopt_long(argc, argv, "", options, nullptr)) {
+        case -1:
+            if (optind == argc) return -1;
+            // A file name, most likely: show how a file is given.
+            std::cerr << "ants: extra operand '" << argv[optind] << "'\n"
+                      << "Try 'ants < " << argv[optind] << "', or 'ants --help' for more information.\n";
+            return 2;
+        case 's': strict = true; continue;
+        case 'h': said = usage; break;
+        case 'v': said = "ants " ANTS_VERSION "\n"; break;
+        default: // getopt has said what is wrong
+            std::cerr << "Try 'ants --help' for more information.\n";
+            return 2;
+        }
         std::cout << said << std::flush;
         check_output();
         return 0;
     }
-    std::cerr << "Try 'ants --help' for more information.\n";
-    return 2;
 }
 
 // Storage for the arrays of an instance. A large block is mapped on its own,
@@ -261,8 +216,8 @@ template <class T> using array = std::vector<T, pages<T>>;
 // leave by the left end and the rest by the right end; and meeting ants that
 // reverse look like ants walking through, so the last fall comes either at
 // l minus the leftmost right-facing position or at the rightmost left-facing one.
-void count(array<ant>& ants, int l) {
-    std::sort(ants.begin(), ants.end());
+// The ants come sorted by position.
+void count(const array<ant>& ants, int l) {
     const int n = static_cast<int>(ants.size());
 
     long long t = 0;
@@ -301,31 +256,78 @@ void count(array<ant>& ants, int l) {
     answer(s < l ? ants[c].start : ants[d].start, t);
 }
 
+// The count is what a header declares, not what the input holds: an instance
+// cut short may declare far more ants than it has. The array is reserved whole
+// where that can be had, so that the largest instances take no more memory
+// than their ants need; where it cannot, it grows with the entries that come,
+// and runs out only if they really are that many.
+array<ant> room_for(int n) {
+    array<ant> ants;
+    try {
+        ants.reserve(static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) { // NOLINT(bugprone-empty-catch): growing is the way out
+    }
+    return ants;
+}
+
+// Once the input has ended inside an instance, every entry still missing
+// repeats the last one read, and only that many copies of it, as many as the
+// ants already read, are stored: more cannot change the line. The time comes
+// from positions, which copies do not add to, and so does whether each end has
+// a last ant. The ants named are those at the sorted places k and k - 1, with k
+// ants facing left; ants are named by their start, the same for every ant on
+// one position. Copies of a right-facing ant leave k alone and stretch the run
+// of ants on their position, which holds place k once the copies outnumber the
+// ants before it; copies of a left-facing ant add to k as many places as they
+// add before it, so place k lands among them, or stays as far past them as it
+// was. So the work is bounded by the input, whatever count it declares.
+void repeat_last(array<ant>& ants, int n) {
+    const ant last = ants.back();
+    const std::size_t missing = static_cast<std::size_t>(n) - ants.size();
+    ants.insert(ants.end(), std::min(missing, ants.size()), last);
+}
+
+// Under --strict, two ants on one position are not a puzzle as posed.
+void one_per_spot(const array<ant>& ants, long long instance) {
+    const auto twin =
+        std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
+    if (twin != ants.end()) fault(instance, 0, "more than one ant at position " + std::to_string(twin->pos));
+}
+
 int main(int argc, char** argv) {
     int n = 0;
     own_stdio();
     try {
-        if (const int status = command_line(argc, argv); status >= 0) return status;
+        bool strict = false;
+        if (const int status = command_line(argc, argv, strict); status >= 0) return status;
         int l = 0;
         int x = 0;
         char h = 0;
+        long long k = 1; // the instance being read, counted from 1 for messages
         skip_bom();
-        read_number(l);
-        read_number(n);
+        const auto header = strict ? read_posed_header : read_header;
+        header(l, n, k);
         while (!std::feof(stdin)) {
             check_header(n);
             if (n > 0) {
-                array<ant> ants;
-                ants.reserve(static_cast<std::size_t>(n));
-                for (int i = 0; i < n; ++i) {
-                    read_number(x);
-                    read_heading(h);
+                array<ant> ants = room_for(n);
+                for (int i = 1; i <= n; ++i) {
+                    if (strict)
+                        read_posed_entry(x, h, k, i, n, l);
+                    else
+                        read_entry(x, h, k, i);
                     ants.push_back({x, x, h == 'L' ? -1 : 1});
+                    if (std::feof(stdin)) {
+                        repeat_last(ants, n);
+                        break;
+                    }
                 }
+                std::sort(ants.begin(), ants.end());
+                if (strict) one_per_spot(ants, k);
                 count(ants, l);
             }
-            read_number(l);
-            read_number(n);
+            ++k;
+            header(l, n, k);
         }
         return 0;
     } catch (...) {
@@ -388,9 +390,9 @@ int _main() {
         int l = 0;
         int x = 0;
         char h = 0;
+        long long k = 1;
         skip_bom();
-        read_number(l);
-        read_number(n);
+        read_header(l, n, k);
         while (!std::feof(stdin)) {
             check_header(n);
             // Doubled lengths and positions stay 32-bit, and so does the pass
@@ -401,17 +403,16 @@ int _main() {
             if (n > 0) {
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
-                for (int i = 0; i < n; ++i) {
-                    read_number(x);
-                    read_heading(h);
+                for (int i = 1; i <= n; ++i) {
+                    read_entry(x, h, k, i);
                     int pos = 0;
                     fits = fits && !__builtin_mul_overflow(x, 2, &pos);
                     ants.push_back({x, pos, h == 'L' ? -1 : 1});
                 }
                 if (fits) simulate(ants, l2);
             }
-            read_number(l);
-            read_number(n);
+            ++k;
+            read_header(l, n, k);
         }
         return 0;
     } catch (...) {
