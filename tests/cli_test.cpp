@@ -34,7 +34,60 @@ TEST(Answers, OffTheStickOrOnOneSpot) {
 
 // An instance cut short by the end of the input repeats the entry read last:
 // two ants on one spot, which only the counting solver answers.
-TEST(Answers, CutShort) { expect_answers(ANTS, {{"10 1\n3 R\n10 2\n4", line(7, 3) + line(6, 4)}}); }
+TEST(CutShort, RepeatsTheEntryReadLast) { expect_answers(ANTS, {{"10 1\n3 R\n10 2\n4", line(7, 3) + line(6, 4)}}); }
+
+// However many entries a cut-short instance lacks, its line is that of the
+// instance with each of them written out as a repeat of the entry read last.
+// The entries given may share positions and leave the stick; the input may
+// end after an entry's position, whose heading is then the one read before.
+TEST(CutShort, SameLineAsTheRepeatsWrittenOut) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const int factors[] = {2, 3, 4, 7, 10, 100, 1000};
+    std::string written, expected;
+    for (int round = 0; round < 150; ++round) {
+        const int l = std::uniform_int_distribution(0, 30)(rng);
+        const int given = std::uniform_int_distribution(1, 8)(rng);
+        const int n = given * factors[std::uniform_int_distribution(0, 6)(rng)];
+        std::string header = std::to_string(l) + ' ' + std::to_string(n) + '\n';
+        std::string entries, last;
+        char heading = 'R';
+        for (int i = 0; i < given; ++i) {
+            const std::string x = std::to_string(std::uniform_int_distribution(-2, l + 2)(rng));
+            const bool cut = i == given - 1 && given > 1 && rng() % 3 == 0;
+            if (!cut) heading = "LRl"[rng() % 3];
+            last = x + ' ' + heading + '\n';
+            entries += cut ? x : last;
+        }
+        const std::string cut_short = header + entries;
+        const outcome got = run(ANTS, cut_short);
+        ASSERT_EQ(got.status, 0) << cut_short;
+        ASSERT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << cut_short;
+        expected += got.out;
+        written += header + entries + (entries.back() == '\n' ? "" : std::string(" ") + heading + '\n');
+        for (int i = given; i < n; ++i) written += last;
+    }
+    EXPECT_EQ(run(ANTS, written).out, expected);
+}
+
+// A count far beyond the entries given costs no more than those entries: the
+// declared count is not reserved where it cannot be had, nor read as entries.
+TEST(CutShort, HugeCountOfOneEntry) {
+    const std::string input = "10 2000000000 1 R\n";
+    const outcome got = run(ANTS, input);
+    EXPECT_EQ(got.out, line(9, 1));
+    EXPECT_EQ(got.status, 0);
+    EXPECT_LT(got.peak_kb, 64L << 10);
+#ifndef ANTS_SANITIZED // its shadow memory needs more address space than that
+    setup how;
+    how.memory = 500000UL << 10;
+    const outcome limited = run(ANTS, input, how);
+    EXPECT_EQ(limited.out, line(9, 1));
+    EXPECT_EQ(limited.err, "");
+    EXPECT_EQ(limited.status, 0);
+#endif
+}
 
 TEST(Answers, ExampleFiles) {
     const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"));
@@ -206,15 +259,20 @@ TEST_P(BothSolvers, UnwritableOutput) {
     }
 }
 
+// Entries that are all there and need more memory than may be had.
 TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
 #ifdef ANTS_SANITIZED
     GTEST_SKIP() << "AddressSanitizer reserves its shadow memory up front and cannot run under a memory limit";
 #endif
+    constexpr int n = 4'000'000; // 48 MB of ants, and as much again in counts or a queue
+    std::string input = "10 1 3 R\n10 " + std::to_string(n) + '\n';
+    input.reserve(input.size() + 4 * n);
+    for (int i = 0; i < n; ++i) input += "0 L\n";
     setup how;
-    how.memory = 256UL << 20;
-    const outcome got = run(GetParam(), "10 1 3 R\n10 500000000 4 L\n", how);
+    how.memory = 64UL << 20;
+    const outcome got = run(GetParam(), input, how);
     EXPECT_EQ(got.out, line(7, 3));
-    EXPECT_EQ(got.err, "ants: out of memory for an instance of 500000000 ants\n");
+    EXPECT_EQ(got.err, "ants: out of memory for an instance of 4000000 ants\n");
     EXPECT_EQ(got.status, 1);
 }
 
@@ -285,6 +343,53 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         const outcome got = run(GetParam(), r.input);
         EXPECT_EQ(got.out, r.out);
         EXPECT_EQ(got.err, r.err);
+        EXPECT_EQ(got.status, 1);
+    }
+}
+
+// Numbers as a person may write them: signs, leading zeros beyond any width.
+TEST_P(BothSolvers, NumbersThatFit) {
+    const std::vector<row> rows{
+        {"+0010 1 +3 R\n", line(7, 3)},
+        {"10 1 -0 R\n", line(10, 0)},
+        {"10 1 00000000003 L\n", line(3, 3)},
+        {"10 1 000000000003L\n", line(3, 3)},
+        {"00000000000000000000000000000010 00000000000000000000000000000001 3 R\n", line(7, 3)},
+        {"10 1 -0000000000000000000000000000000000000 R\n", line(10, 0)},
+    };
+    expect_answers(GetParam(), rows);
+}
+
+// A number outside the 32-bit range, in any field and of any length, ends the
+// run with a message that names the field and the instance; the lines before
+// it stay written. Nothing is wrapped round into a number nobody wrote.
+TEST_P(BothSolvers, NumbersOutOfRange) {
+    const std::string fit = " does not fit in 32 bits (-2147483648 to 2147483647)\n";
+    const struct {
+        const char* input;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        {"2147483648 1 3 R", "", "instance 1: the length"},
+        {"-2147483649 1 3 R", "", "instance 1: the length"},
+        {"4294967306 1 3 R", "", "instance 1: the length"},
+        {"10 2147483648 3 R", "", "instance 1: the ant count"},
+        {"10 -2147483649 3 R", "", "instance 1: the ant count"},
+        {"10 1 3 R 10 1 3000000000 L", line(7, 3), "instance 2, ant 1: the position"},
+        {"10 2 3 R -2147483649 L", "", "instance 1, ant 2: the position"},
+        // eleven digits, whole in one chunk of the reader; and more
+        {"10 1 21474836470 R", "", "instance 1, ant 1: the position"},
+        {"10 1 2147483647000 R", "", "instance 1, ant 1: the position"},
+        // beyond 64 bits, and beyond with leading zeros
+        {"10 1 18446744073709551626 R", "", "instance 1, ant 1: the position"},
+        {"10 1 -99999999999999999999999999999999 R", "", "instance 1, ant 1: the position"},
+        {"10 1 00000000000000000000002147483648 R", "", "instance 1, ant 1: the position"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(GetParam(), r.input);
+        EXPECT_EQ(got.out, r.out);
+        EXPECT_EQ(got.err, "ants: standard input: " + r.err + fit);
         EXPECT_EQ(got.status, 1);
     }
 }

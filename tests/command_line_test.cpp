@@ -19,6 +19,11 @@ namespace {
 const std::string instance = "10 1 3 R\n";
 const std::string try_help = "Try 'ants --help' for more information.\n";
 
+// An operand is most likely a file that was meant as the input.
+std::string try_input(const std::string& operand) {
+    return "Try 'ants < " + operand + "', or 'ants --help' for more information.\n";
+}
+
 outcome run_with(const std::vector<std::string>& args) {
     setup how;
     how.args = args;
@@ -27,7 +32,7 @@ outcome run_with(const std::vector<std::string>& args) {
 
 TEST(CommandLine, Table) {
     const std::string help = run_with({"--help"}).out;
-    ASSERT_EQ(help.rfind("Usage: ants < INPUT\n", 0), 0U) << help;
+    ASSERT_EQ(help.rfind("Usage: ants [--strict] < INPUT\n", 0), 0U) << help;
     const struct {
         std::vector<std::string> args;
         std::string out;
@@ -36,17 +41,22 @@ TEST(CommandLine, Table) {
     } rows[] = {
         {{}, line(7, 3), "", 0},
         {{"--"}, line(7, 3), "", 0},
+        {{"--strict"}, line(7, 3), "", 0},
+        {{"--str"}, line(7, 3), "", 0},
+        {{"--strict", "--help"}, help, "", 0},
         {{"--version"}, "ants " ANTS_VERSION "\n", "", 0},
         {{"--version", "--help"}, "ants " ANTS_VERSION "\n", "", 0},
         {{"--he"}, help, "", 0},
         {{"input.txt", "--help"}, help, "", 0},
-        {{"input.txt"}, "", "ants: extra operand 'input.txt'\n" + try_help, 2},
-        {{"-"}, "", "ants: extra operand '-'\n" + try_help, 2},
-        {{"--", "--help"}, "", "ants: extra operand '--help'\n" + try_help, 2},
-        {{"a.txt", "b.txt"}, "", "ants: extra operand 'a.txt'\n" + try_help, 2},
+        {{"input.txt"}, "", "ants: extra operand 'input.txt'\n" + try_input("input.txt"), 2},
+        {{"--strict", "input.txt"}, "", "ants: extra operand 'input.txt'\n" + try_input("input.txt"), 2},
+        {{"-"}, "", "ants: extra operand '-'\n" + try_input("-"), 2},
+        {{"--", "--help"}, "", "ants: extra operand '--help'\n" + try_input("--help"), 2},
+        {{"a.txt", "b.txt"}, "", "ants: extra operand 'a.txt'\n" + try_input("a.txt"), 2},
         {{"--frobnicate"}, "", "ants: unrecognized option '--frobnicate'\n" + try_help, 2},
         {{"-x"}, "", "ants: invalid option -- 'x'\n" + try_help, 2},
         {{"--help=x"}, "", "ants: option '--help' doesn't allow an argument\n" + try_help, 2},
+        {{"--strict=yes"}, "", "ants: option '--strict' doesn't allow an argument\n" + try_help, 2},
     };
     for (const auto& r : rows) {
         std::string shown;
@@ -82,7 +92,7 @@ TEST(CommandLine, HelpAndManualPageNameTheSameOptions) {
     page << std::ifstream(MANUAL_PAGE).rdbuf();
     const std::string manual = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
     const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
-    EXPECT_EQ(in_help, (std::set<std::string>{"help", "version"}));
+    EXPECT_EQ(in_help, (std::set<std::string>{"help", "strict", "version"}));
     EXPECT_EQ(options_in(manual), in_help);
 }
 

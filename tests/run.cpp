@@ -58,12 +58,18 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args, co
     _exit(127);
 }
 
-// The child's status once it has ended; a child still running at the deadline
-// is killed and the wait throws.
-int wait_for(pid_t child, const std::string& program, clock::time_point deadline, int seconds) {
+struct ending {
+    int status; // exit status, or 128 plus the signal that ended it
+    long peak_kb;
+};
+
+// How the child ended; a child still running at the deadline is killed and
+// the wait throws.
+ending wait_for(pid_t child, const std::string& program, clock::time_point deadline, int seconds) {
     int status = 0;
+    rusage usage{};
     for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
         if (done == child) break;
         if (done < 0) throw std::runtime_error("cannot wait for " + program);
         if (clock::now() >= deadline) {
@@ -73,9 +79,9 @@ int wait_for(pid_t child, const std::string& program, clock::time_point deadline
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
+    if (WIFEXITED(status)) return {WEXITSTATUS(status), usage.ru_maxrss};
+    if (WIFSIGNALED(status)) return {128 + WTERMSIG(status), usage.ru_maxrss};
+    return {-1, usage.ru_maxrss};
 }
 
 // Writes all of text to a non-blocking descriptor, waiting at most until the deadline.
@@ -185,8 +191,8 @@ outcome run(const std::string& program, const std::string& input, const setup& h
         }
         tty->hang_up();
     }
-    const int status = wait_for(child, program, deadline, how.seconds);
-    return {out.read(), err.read(), status};
+    const ending end = wait_for(child, program, deadline, how.seconds);
+    return {out.read(), err.read(), end.status, end.peak_kb};
 }
 
 coprocess::coprocess(const std::string& program) : program_(program) {
@@ -247,7 +253,7 @@ outcome coprocess::finish(int seconds) {
     in_ = -1;
     while (receive(deadline, "did not close its output within " + std::to_string(seconds) + " s")) {
     }
-    const int status = wait_for(child_, program_, deadline, seconds);
+    const ending end = wait_for(child_, program_, deadline, seconds);
     child_ = -1;
-    return {std::exchange(pending_, {}), err_.read(), status};
+    return {std::exchange(pending_, {}), err_.read(), end.status, end.peak_kb};
 }

@@ -47,6 +47,10 @@ TEST(Passes, BeyondThirtyTwoBits) {
         {"-1073741825 1 1073741823 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 1073741823 R 10 1 3 R\n", line(7, 3)},
         {"1000 1 -1073741824 L 10 1 3 R\n", line(7, 3)},
+        // an ant that walks off the 32-bit range on a stick that fits
+        {"1073741822 1 -1073741824 L 10 1 3 R\n", line(7, 3)},
+        // the edges of the range read, and give no line
+        {"2147483647 1 -2147483648 R 10 1 3 R\n", line(7, 3)},
     };
     expect_answers(ANTS_SIM, rows);
 }

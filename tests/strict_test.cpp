@@ -1,0 +1,116 @@
+// --strict: the puzzle as posed gives the lines a run without it gives; the
+// first instance that is not stops the run with what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "answers.hpp"
+#include "run.hpp"
+
+namespace {
+
+outcome strict(const std::string& input) {
+    setup how;
+    how.args = {"--strict"};
+    return run(ANTS, input, how);
+}
+
+// One row a rule, and the lines of the instances before the fault.
+TEST(Strict, FirstFaultStopsTheRun) {
+    const struct {
+        const char* input;
+        std::string out;
+        const char* fault;
+    } rows[] = {
+        {"-1 1 0 R", "", "instance 1: length -1 is below 0"},
+        {"10 0 10 1 3 R", "", "instance 1: ant count 0 is below 1"},
+        {"10 1 3 R 10 -2 3 R", line(7, 3), "instance 2: ant count -2 is below 1"},
+        {"10 2 3 R 11 L", "", "instance 1, ant 2: position 11 is off the stick (0 to 10)"},
+        {"10 1 -1 R", "", "instance 1, ant 1: position -1 is off the stick (0 to 10)"},
+        {"10 3 1 R 5 L 1 L", "", "instance 1: more than one ant at position 1"},
+        {"10 1 3 R\n10 1 3 R\n10 2 4 R 3 l", line(7, 3) + line(7, 3),
+         "instance 3, ant 2: heading 'l' is neither L nor R"},
+        {"10 1 3 \x01", "", "instance 1, ant 1: heading byte 0x01 is neither L nor R"},
+        // the typo that shifts the rest of a batch when nothing is examined
+        {"10 2 1 R q 5 L\n10 1 3 R\n", "", "instance 1, ant 2: 'q' where a position should begin"},
+        {"x", "", "instance 1: 'x' where a length should begin"},
+        {"10 1 3 R x", line(7, 3), "instance 2: 'x' where a length should begin"},
+        {"10 1 3 R 3 R", line(7, 3), "instance 2: 'R' where the ant count should begin"},
+        {"10 1 3 RL", line(7, 3), "instance 2: 'L' where a length should begin"},
+        {"10 1 - 3 R", "", "instance 1, ant 1: a sign with no digit after it where a position should be"},
+        {"-", "", "instance 1: a sign with no digit after it where a length should be"},
+        // the input ends inside an instance
+        {"10", "", "instance 1: the input ended after the length"},
+        {"10 2\n", "", "instance 1: the input ended after 0 of 2 ants"},
+        {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), "instance 2: the input ended after 2 of 3 ants"},
+        {"10 1 3", "", "instance 1, ant 1: the input ended after its position"},
+        // a number that does not fit is refused as it is without --strict
+        {"10 1 99999999999 R", "", "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = strict(r.input);
+        EXPECT_EQ(got.out, r.out);
+        EXPECT_EQ(got.err, std::string("ants: standard input: ") + r.fault + "\n");
+        EXPECT_EQ(got.status, 1);
+    }
+}
+
+// What a posed puzzle may look like: the lines are those of a run without --strict.
+TEST(Strict, PosedInputForms) {
+    const std::vector<row> rows{
+        {"10 1 5L", line(5, 5)},
+        {"10 2 3L4R\n", line(6, 4)},
+        {"10 2 3 R4 L\n", line(7, 4)},
+        {"10 2 0 R 10 L\n", line(10, 0, 10)},
+        {"0 1 0 L\n", line(0, 0)},
+        {"+10 1 -0 R\n", line(10, 0)},
+        {"\xEF\xBB\xBF"
+         "10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n",
+         line(7, 3) + line(6, 4, 6)},
+        {"\t 10 1 \f3\vR\n\n", line(7, 3)},
+        {"", ""},
+        {" \n", ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = strict(r.input);
+        EXPECT_EQ(got.out, r.expected);
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 0);
+        EXPECT_EQ(run(ANTS, r.input).out, r.expected);
+    }
+}
+
+// Random posed instances, in the layouts a person writes: --strict accepts
+// them all and answers each as a run without it does.
+TEST(Strict, SameLinesAsWithoutOnPosedInput) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    std::string input;
+    for (int instance = 0; instance < 1000; ++instance) {
+        const int l = std::uniform_int_distribution(0, 50)(rng);
+        std::vector<int> spots(static_cast<std::size_t>(l) + 1);
+        for (int i = 0; i <= l; ++i) spots[static_cast<std::size_t>(i)] = i;
+        std::shuffle(spots.begin(), spots.end(), rng);
+        const int n = std::uniform_int_distribution(1, std::min(l + 1, 10))(rng);
+        const char* gap = rng() % 2 ? " " : "\n";
+        input += std::to_string(l) + gap + std::to_string(n) + gap;
+        for (int i = 0; i < n; ++i)
+            input += std::to_string(spots[static_cast<std::size_t>(i)]) + (rng() % 3 ? " " : "") +
+                     (rng() % 2 ? "L" : "R") + gap;
+    }
+    const outcome without = run(ANTS, input);
+    const outcome with = strict(input);
+    ASSERT_EQ(std::count(without.out.begin(), without.out.end(), '\n'), 1000);
+    EXPECT_EQ(with.out, without.out);
+    EXPECT_EQ(with.err, "");
+    EXPECT_EQ(with.status, 0);
+}
+
+} // namespace
