@@ -13,10 +13,10 @@
 
 namespace fuzz {
 
-// How much work an input may ask for: a huge count or length is legal but only
-// slow. A count asks for that many records, a length (for the pass-by-pass
-// solver) for that many passes; such inputs say nothing new, so the digits in
-// one number are bounded.
+// How much work an input may ask of the pass-by-pass solver: a huge length or
+// count is legal but only slow. A length asks for that many passes, a count
+// for that many records, reserved as declared; such inputs say nothing new, so
+// the digits in one number are bounded.
 inline bool within(const std::uint8_t* data, std::size_t size, std::size_t digits) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < size; ++i) {
@@ -56,8 +56,15 @@ inline void require(bool holds, const char* what) {
     std::abort();
 }
 
-inline int feed(const std::uint8_t* data, std::size_t size, std::size_t digits, int (*solver)()) {
-    if (!within(data, size, digits)) return -1;
+struct outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// One run of the solver on the input as its standard input, and the checks
+// that hold for every run.
+inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)()) {
     // An empty memory stream is not allowed; /dev/null is the empty input.
     std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
     require(in != nullptr, "cannot open the input stream");
@@ -82,7 +89,7 @@ inline int feed(const std::uint8_t* data, std::size_t size, std::size_t digits, 
     require(text.empty() || text.back() == '\n', "output that does not end a line");
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) require(answer_line(line), "a line that is no answer");
-    return 0;
+    return {status, text, err.str()};
 }
 
 } // namespace fuzz

@@ -7,5 +7,7 @@
 #include "harness.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return fuzz::feed(data, size, 2, _main);
+    if (!fuzz::within(data, size, 2)) return -1;
+    fuzz::run(data, size, _main);
+    return 0;
 }
