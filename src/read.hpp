@@ -56,8 +56,10 @@ enum class met {
 // handed a number that its type cannot hold. Digits first, as most numbers
 // have no sign, and one call reads the common number whole.
 inline met read_number(int& v, const char* field, long long instance, int ant) {
-    constexpr int width = 11; // as in the formats below
-    char digits[width + 1];
+    // Eleven digits at first, which cannot overflow 64 bits, and eight at a
+    // time after that, onto a magnitude still within 32 bits, which cannot either.
+    char digits[12];
+    int wide = 11; // as in the format of the chunk just read
     int to = 0;    // characters taken up to the end of the digits
     int after = 0; // and up to the end of the white space after them
     int got = std::scanf(" %11[0-9]%n %n", digits, &to, &after);
@@ -72,26 +74,20 @@ inline met read_number(int& v, const char* field, long long instance, int ant) {
         check_input();
         if (got != 1) return met::sign;
     }
-    // Leading zeros do not count; more than ten digits that do cannot fit.
-    long long magnitude = 0;
-    int significant = 0;
-    const auto too_big = [&] {
-        fault(instance, ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
-    };
+    constexpr long long most = -static_cast<long long>(INT_MIN);
+    long long magnitude = 0; // leading zeros leave it at 0
     for (;;) {
         const char* d = digits;
-        for (; *d; ++d) {
-            if (significant == 0 && *d == '0') continue;
-            if (++significant > 10) too_big();
-            magnitude = magnitude * 10 + (*d - '0');
-        }
+        for (; *d; ++d) magnitude = magnitude * 10 + (*d - '0');
         // A full chunk with nothing skipped after it may go on.
-        if (d - digits < width || after != to) break;
-        got = std::scanf("%11[0-9]%n %n", digits, &to, &after);
+        if (magnitude > most || d - digits < wide || after != to) break;
+        wide = 8;
+        got = std::scanf("%8[0-9]%n %n", digits, &to, &after);
         check_input();
         if (got != 1) break; // the character after the last digit, left unread
     }
-    if (magnitude > (negative ? -static_cast<long long>(INT_MIN) : INT_MAX)) too_big();
+    if (magnitude > (negative ? most : INT_MAX))
+        fault(instance, ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
     v = static_cast<int>(negative ? -magnitude : magnitude);
     return met::number;
 }

@@ -39,7 +39,7 @@ struct scratch {
 struct outcome {
     std::string out;
     std::string err;
-    int status = -1; // exit status, or 128 plus the signal that ended it
+    int status = -1;  // exit status, or 128 plus the signal that ended it
     long peak_kb = 0; // the child's peak resident memory, in KiB
 };
 

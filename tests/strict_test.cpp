@@ -49,7 +49,8 @@ TEST(Strict, FirstFaultStopsTheRun) {
         {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), "instance 2: the input ended after 2 of 3 ants"},
         {"10 1 3", "", "instance 1, ant 1: the input ended after its position"},
         // a number that does not fit is refused as it is without --strict
-        {"10 1 99999999999 R", "", "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)"},
+        {"10 1 99999999999 R", "",
+         "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
