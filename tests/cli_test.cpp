@@ -156,7 +156,11 @@ TEST(Answers, VariablesStartAtZero) {
 
 // Both solvers answer every instance on the stick alike, read the same input,
 // and so must fail on it alike.
-class BothSolvers : public testing::TestWithParam<std::string> {};
+// Each named by a short word, which test logs show beside the test's name.
+class BothSolvers : public testing::TestWithParam<std::string> {
+protected:
+    std::string program() const { return GetParam() == "counting" ? ANTS : ANTS_SIM; }
+};
 
 TEST_P(BothSolvers, OneInstanceEach) {
     const std::vector<row> rows{
@@ -174,7 +178,7 @@ TEST_P(BothSolvers, OneInstanceEach) {
         // every ant faces left: the rightmost falls last
         {"100 2 3 L 5 L\n", line(5, 5)},
     };
-    expect_answers(GetParam(), rows);
+    expect_answers(program(), rows);
 }
 
 TEST_P(BothSolvers, InputForms) {
@@ -210,13 +214,13 @@ TEST_P(BothSolvers, InputForms) {
         {"", ""},
         {" \n\t\r\n", ""},
     };
-    expect_answers(GetParam(), rows);
+    expect_answers(program(), rows);
 }
 
 TEST_P(BothSolvers, ByteOrderMarkFirst) {
-    expect_answers(GetParam(), {{"\xEF\xBB\xBF"
-                                 "10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n",
-                                 line(7, 3) + line(6, 4, 6)}});
+    expect_answers(program(), {{"\xEF\xBB\xBF"
+                                "10 1\r\n3 R\r\n10 2\r\n4 R\r\n6 L\r\n",
+                                line(7, 3) + line(6, 4, 6)}});
 }
 
 TEST_P(BothSolvers, HeadersWithoutAnts) {
@@ -235,13 +239,13 @@ TEST_P(BothSolvers, HeadersWithoutAnts) {
         {"10 0 7 -\r9 1 3 R", line(6, 3)},
         {"10 0 7 -\f9 1 3 R", line(6, 3)},
     };
-    expect_answers(GetParam(), rows);
+    expect_answers(program(), rows);
 }
 
 TEST_P(BothSolvers, UnreadableInput) {
     setup how;
     how.stdin_path = "/";
-    const outcome got = run(GetParam(), "", how);
+    const outcome got = run(program(), "", how);
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, "ants: standard input: Is a directory\n");
     EXPECT_EQ(got.status, 1);
@@ -253,7 +257,7 @@ TEST_P(BothSolvers, UnwritableOutput) {
     // The one-ant line and the two-ant line, each the only line of its run.
     for (const char* input : {"10 1 3 R\n", "10 2 4 R 6 L\n"}) {
         SCOPED_TRACE(testing::Message() << "input: \"" << input << "\"");
-        const outcome got = run(GetParam(), input, how);
+        const outcome got = run(program(), input, how);
         EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
         EXPECT_EQ(got.status, 1);
     }
@@ -270,7 +274,7 @@ TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
     for (int i = 0; i < n; ++i) input += "0 L\n";
     setup how;
     how.memory = 64UL << 20;
-    const outcome got = run(GetParam(), input, how);
+    const outcome got = run(program(), input, how);
     EXPECT_EQ(got.out, line(7, 3));
     EXPECT_EQ(got.err, "ants: out of memory for an instance of 4000000 ants\n");
     EXPECT_EQ(got.status, 1);
@@ -287,13 +291,13 @@ TEST_P(BothSolvers, AnswersEachInstanceAsSoonAsItsLastEntryArrives) {
         {"\n10 1 5L", line(5, 5)},                          // the heading glued to the position
         {" 13\n4\n2\nR\n6\nL\n7\nL\n11\nR\n", line(11, 7)}, // entries spread over lines
     };
-    coprocess program(GetParam());
+    coprocess child(program());
     for (const row& r : rounds) {
         SCOPED_TRACE(testing::Message() << "round: \"" << r.input << "\"");
-        program.send(r.input);
-        EXPECT_EQ(program.line(), r.expected);
+        child.send(r.input);
+        EXPECT_EQ(child.line(), r.expected);
     }
-    const outcome rest = program.finish();
+    const outcome rest = child.finish();
     EXPECT_EQ(rest.out, "");
     EXPECT_EQ(rest.err, "");
     EXPECT_EQ(rest.status, 0);
@@ -310,7 +314,7 @@ TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
     how.hangup = true;
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(GetParam(), r.input, how);
+        const outcome got = run(program(), r.input, how);
         EXPECT_EQ(got.out, r.expected);
         EXPECT_EQ(got.err, "ants: standard input: Input/output error\n");
         EXPECT_EQ(got.status, 1);
@@ -340,7 +344,7 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(GetParam(), r.input);
+        const outcome got = run(program(), r.input);
         EXPECT_EQ(got.out, r.out);
         EXPECT_EQ(got.err, r.err);
         EXPECT_EQ(got.status, 1);
@@ -357,7 +361,7 @@ TEST_P(BothSolvers, NumbersThatFit) {
         {"00000000000000000000000000000010 00000000000000000000000000000001 3 R\n", line(7, 3)},
         {"10 1 -0000000000000000000000000000000000000 R\n", line(10, 0)},
     };
-    expect_answers(GetParam(), rows);
+    expect_answers(program(), rows);
 }
 
 // A number outside the 32-bit range, in any field and of any length, ends the
@@ -387,15 +391,15 @@ TEST_P(BothSolvers, NumbersOutOfRange) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(GetParam(), r.input);
+        const outcome got = run(program(), r.input);
         EXPECT_EQ(got.out, r.out);
         EXPECT_EQ(got.err, "ants: standard input: " + r.err + fit);
         EXPECT_EQ(got.status, 1);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values(ANTS, ANTS_SIM),
-                         [](const auto& param) { return param.index == 0 ? "counting" : "passes"; });
+INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values("counting", "passes"),
+                         [](const auto& param) { return param.param; });
 
 // Seeded so that a failure can be replayed; the seed is in the message.
 // Positions may repeat and leave the stick: the line must not depend on the
