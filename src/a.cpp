@@ -265,22 +265,23 @@ array<ant> room_for(int n) {
     array<ant> ants;
     try {
         ants.reserve(static_cast<std::size_t>(n));
-    } catch (const std::bad_alloc&) { // NOLINT(bugprone-empty-catch): growing is the way out
+    } catch (const std::bad_alloc&) { // the entries that come will tell
     }
     return ants;
 }
 
 // Once the input has ended inside an instance, every entry still missing
-// repeats the last one read, and only that many copies of it, as many as the
-// ants already read, are stored: more cannot change the line. The time comes
-// from positions, which copies do not add to, and so does whether each end has
-// a last ant. The ants named are those at the sorted places k and k - 1, with k
-// ants facing left; ants are named by their start, the same for every ant on
-// one position. Copies of a right-facing ant leave k alone and stretch the run
-// of ants on their position, which holds place k once the copies outnumber the
-// ants before it; copies of a left-facing ant add to k as many places as they
-// add before it, so place k lands among them, or stays as far past them as it
-// was. So the work is bounded by the input, whatever count it declares.
+// repeats the last one read. Beyond as many copies as there are ants already,
+// more cannot change the line, so no more are stored, and the work stays
+// bounded by the input whatever count the header declares. The time, and
+// whether each end has a last ant, depend on which positions and headings
+// occur, not on how often. The ants named stand at the sorted places m and
+// m - 1, with m ants facing left, and are named by their start, which all ants
+// on one position share. Copies of a right-facing ant leave m alone and
+// lengthen the run on their position, which covers place m once they
+// outnumber the ants before it; copies of a left-facing ant move m on by as
+// many places as they add at or before it, so that place m falls among them
+// or keeps its distance past them.
 void repeat_last(array<ant>& ants, int n) {
     const ant last = ants.back();
     const std::size_t missing = static_cast<std::size_t>(n) - ants.size();

@@ -49,12 +49,13 @@ enum class met {
 // variable keeps its value, and the character that stopped the conversion
 // stays unread (a sign before it is taken).
 //
-// Where "%d " wraps a number too large for its int round, or worse, this is
-// exact for numbers of any length: one outside the 32-bit range ends the run
-// with a message that names the field. So the digits come in as text, a chunk
-// of at most eleven at a time, and are converted here: no conversion is ever
-// handed a number that its type cannot hold. Digits first, as most numbers
-// have no sign, and one call reads the common number whole.
+// Unlike "%d ", whose result is undefined for a number that an int cannot
+// hold (glibc wraps it round into one nobody wrote), this is exact for numbers
+// of any length: one outside the 32-bit range ends the run with a message that
+// names the field. So the digits come in as text, in short chunks, and are
+// converted here: no conversion is ever handed a number that its type cannot
+// hold. Digits first, as most numbers have no sign: one call then reads the
+// common number whole.
 inline met read_number(int& v, const char* field, long long instance, int ant) {
     // Eleven digits at first, which cannot overflow 64 bits, and eight at a
     // time after that, onto a magnitude still within 32 bits, which cannot either.
