@@ -24,12 +24,30 @@ struct row {
     std::string expected;
 };
 
-inline void expect_answers(const std::string& program, const std::vector<row>& rows) {
+inline void expect_answers(const std::string& program, const std::vector<row>& rows, const setup& how = {}) {
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(program, r.input);
+        const outcome got = run(program, r.input, how);
         EXPECT_EQ(got.out, r.expected);
         EXPECT_EQ(got.err, "");
         EXPECT_EQ(got.status, 0);
+    }
+}
+
+// An input that ends the run with status 1 and a message, after the lines of
+// the instances before the fault.
+struct fault_row {
+    const char* input;
+    std::string out;
+    std::string err;
+};
+
+inline void expect_faults(const std::string& program, const std::vector<fault_row>& rows, const setup& how = {}) {
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(program, r.input, how);
+        EXPECT_EQ(got.out, r.out);
+        EXPECT_EQ(got.err, r.err);
+        EXPECT_EQ(got.status, 1);
     }
 }

@@ -322,11 +322,7 @@ TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
 }
 
 TEST_P(BothSolvers, HeaderThatNothingConsumes) {
-    const struct {
-        const char* input;
-        std::string out;
-        const char* err;
-    } rows[] = {
+    const std::vector<fault_row> rows{
         {"10 0 x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
         {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
          "ants: standard input: 'R' where a length or an ant count should begin\n"},
@@ -342,13 +338,7 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
          "10 1 3 R",
          "", "ants: standard input: byte 0xef where a length or an ant count should begin\n"},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(program(), r.input);
-        EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, r.err);
-        EXPECT_EQ(got.status, 1);
-    }
+    expect_faults(program(), rows);
 }
 
 // Numbers as a person may write them: signs, leading zeros beyond any width.
@@ -368,34 +358,26 @@ TEST_P(BothSolvers, NumbersThatFit) {
 // run with a message that names the field and the instance; the lines before
 // it stay written. Nothing is wrapped round into a number nobody wrote.
 TEST_P(BothSolvers, NumbersOutOfRange) {
-    const std::string fit = " does not fit in 32 bits (-2147483648 to 2147483647)\n";
-    const struct {
-        const char* input;
-        std::string out;
-        std::string err;
-    } rows[] = {
-        {"2147483648 1 3 R", "", "instance 1: the length"},
-        {"-2147483649 1 3 R", "", "instance 1: the length"},
-        {"4294967306 1 3 R", "", "instance 1: the length"},
-        {"10 2147483648 3 R", "", "instance 1: the ant count"},
-        {"10 -2147483649 3 R", "", "instance 1: the ant count"},
-        {"10 1 3 R 10 1 3000000000 L", line(7, 3), "instance 2, ant 1: the position"},
-        {"10 2 3 R -2147483649 L", "", "instance 1, ant 2: the position"},
-        // eleven digits, whole in one chunk of the reader; and more
-        {"10 1 21474836470 R", "", "instance 1, ant 1: the position"},
-        {"10 1 2147483647000 R", "", "instance 1, ant 1: the position"},
-        // beyond 64 bits, and beyond with leading zeros
-        {"10 1 18446744073709551626 R", "", "instance 1, ant 1: the position"},
-        {"10 1 -99999999999999999999999999999999 R", "", "instance 1, ant 1: the position"},
-        {"10 1 00000000000000000000002147483648 R", "", "instance 1, ant 1: the position"},
+    const auto fit = [](const std::string& where) {
+        return "ants: standard input: " + where + " does not fit in 32 bits (-2147483648 to 2147483647)\n";
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = run(program(), r.input);
-        EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, "ants: standard input: " + r.err + fit);
-        EXPECT_EQ(got.status, 1);
-    }
+    const std::vector<fault_row> rows{
+        {"2147483648 1 3 R", "", fit("instance 1: the length")},
+        {"-2147483649 1 3 R", "", fit("instance 1: the length")},
+        {"4294967306 1 3 R", "", fit("instance 1: the length")},
+        {"10 2147483648 3 R", "", fit("instance 1: the ant count")},
+        {"10 -2147483649 3 R", "", fit("instance 1: the ant count")},
+        {"10 1 3 R 10 1 3000000000 L", line(7, 3), fit("instance 2, ant 1: the position")},
+        {"10 2 3 R -2147483649 L", "", fit("instance 1, ant 2: the position")},
+        // eleven digits, whole in one chunk of the reader; and more
+        {"10 1 21474836470 R", "", fit("instance 1, ant 1: the position")},
+        {"10 1 2147483647000 R", "", fit("instance 1, ant 1: the position")},
+        // beyond 64 bits, and beyond with leading zeros
+        {"10 1 18446744073709551626 R", "", fit("instance 1, ant 1: the position")},
+        {"10 1 -99999999999999999999999999999999 R", "", fit("instance 1, ant 1: the position")},
+        {"10 1 00000000000000000000002147483648 R", "", fit("instance 1, ant 1: the position")},
+    };
+    expect_faults(program(), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values("counting", "passes"),

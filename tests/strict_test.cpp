@@ -13,52 +13,44 @@
 
 namespace {
 
-outcome strict(const std::string& input) {
+setup strictly() {
     setup how;
     how.args = {"--strict"};
-    return run(ANTS, input, how);
+    return how;
 }
+
+std::string fault(const std::string& what) { return "ants: standard input: " + what + "\n"; }
 
 // One row a rule, and the lines of the instances before the fault.
 TEST(Strict, FirstFaultStopsTheRun) {
-    const struct {
-        const char* input;
-        std::string out;
-        const char* fault;
-    } rows[] = {
-        {"-1 1 0 R", "", "instance 1: length -1 is below 0"},
-        {"10 0 10 1 3 R", "", "instance 1: ant count 0 is below 1"},
-        {"10 1 3 R 10 -2 3 R", line(7, 3), "instance 2: ant count -2 is below 1"},
-        {"10 2 3 R 11 L", "", "instance 1, ant 2: position 11 is off the stick (0 to 10)"},
-        {"10 1 -1 R", "", "instance 1, ant 1: position -1 is off the stick (0 to 10)"},
-        {"10 3 1 R 5 L 1 L", "", "instance 1: more than one ant at position 1"},
+    const std::vector<fault_row> rows{
+        {"-1 1 0 R", "", fault("instance 1: length -1 is below 0")},
+        {"10 0 10 1 3 R", "", fault("instance 1: ant count 0 is below 1")},
+        {"10 1 3 R 10 -2 3 R", line(7, 3), fault("instance 2: ant count -2 is below 1")},
+        {"10 2 3 R 11 L", "", fault("instance 1, ant 2: position 11 is off the stick (0 to 10)")},
+        {"10 1 -1 R", "", fault("instance 1, ant 1: position -1 is off the stick (0 to 10)")},
+        {"10 3 1 R 5 L 1 L", "", fault("instance 1: more than one ant at position 1")},
         {"10 1 3 R\n10 1 3 R\n10 2 4 R 3 l", line(7, 3) + line(7, 3),
-         "instance 3, ant 2: heading 'l' is neither L nor R"},
-        {"10 1 3 \x01", "", "instance 1, ant 1: heading byte 0x01 is neither L nor R"},
+         fault("instance 3, ant 2: heading 'l' is neither L nor R")},
+        {"10 1 3 \x01", "", fault("instance 1, ant 1: heading byte 0x01 is neither L nor R")},
         // the typo that shifts the rest of a batch when nothing is examined
-        {"10 2 1 R q 5 L\n10 1 3 R\n", "", "instance 1, ant 2: 'q' where a position should begin"},
-        {"x", "", "instance 1: 'x' where a length should begin"},
-        {"10 1 3 R x", line(7, 3), "instance 2: 'x' where a length should begin"},
-        {"10 1 3 R 3 R", line(7, 3), "instance 2: 'R' where the ant count should begin"},
-        {"10 1 3 RL", line(7, 3), "instance 2: 'L' where a length should begin"},
-        {"10 1 - 3 R", "", "instance 1, ant 1: a sign with no digit after it where a position should be"},
-        {"-", "", "instance 1: a sign with no digit after it where a length should be"},
+        {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("instance 1, ant 2: 'q' where a position should begin")},
+        {"x", "", fault("instance 1: 'x' where a length should begin")},
+        {"10 1 3 R x", line(7, 3), fault("instance 2: 'x' where a length should begin")},
+        {"10 1 3 R 3 R", line(7, 3), fault("instance 2: 'R' where the ant count should begin")},
+        {"10 1 3 RL", line(7, 3), fault("instance 2: 'L' where a length should begin")},
+        {"10 1 - 3 R", "", fault("instance 1, ant 1: a sign with no digit after it where a position should be")},
+        {"-", "", fault("instance 1: a sign with no digit after it where a length should be")},
         // the input ends inside an instance
-        {"10", "", "instance 1: the input ended after the length"},
-        {"10 2\n", "", "instance 1: the input ended after 0 of 2 ants"},
-        {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), "instance 2: the input ended after 2 of 3 ants"},
-        {"10 1 3", "", "instance 1, ant 1: the input ended after its position"},
+        {"10", "", fault("instance 1: the input ended after the length")},
+        {"10 2\n", "", fault("instance 1: the input ended after 0 of 2 ants")},
+        {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), fault("instance 2: the input ended after 2 of 3 ants")},
+        {"10 1 3", "", fault("instance 1, ant 1: the input ended after its position")},
         // a number that does not fit is refused as it is without --strict
         {"10 1 99999999999 R", "",
-         "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)"},
+         fault("instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = strict(r.input);
-        EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, std::string("ants: standard input: ") + r.fault + "\n");
-        EXPECT_EQ(got.status, 1);
-    }
+    expect_faults(ANTS, rows, strictly());
 }
 
 // What a posed puzzle may look like: the lines are those of a run without --strict.
@@ -77,14 +69,8 @@ TEST(Strict, PosedInputForms) {
         {"", ""},
         {" \n", ""},
     };
-    for (const row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome got = strict(r.input);
-        EXPECT_EQ(got.out, r.expected);
-        EXPECT_EQ(got.err, "");
-        EXPECT_EQ(got.status, 0);
-        EXPECT_EQ(run(ANTS, r.input).out, r.expected);
-    }
+    expect_answers(ANTS, rows, strictly());
+    expect_answers(ANTS, rows);
 }
 
 // Random posed instances, in the layouts a person writes: --strict accepts
@@ -107,7 +93,7 @@ TEST(Strict, SameLinesAsWithoutOnPosedInput) {
                      (rng() % 2 ? "L" : "R") + gap;
     }
     const outcome without = run(ANTS, input);
-    const outcome with = strict(input);
+    const outcome with = run(ANTS, input, strictly());
     ASSERT_EQ(std::count(without.out.begin(), without.out.end(), '\n'), 1000);
     EXPECT_EQ(with.out, without.out);
     EXPECT_EQ(with.err, "");
