@@ -289,10 +289,10 @@ void repeat_last(array<ant>& ants, int n) {
 }
 
 // Under --strict, two ants on one position are not a puzzle as posed.
-void one_per_spot(const array<ant>& ants, long long instance) {
+void one_per_spot(const array<ant>& ants, const input& in) {
     const auto twin =
         std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
-    if (twin != ants.end()) fault(instance, 0, "more than one ant at position " + std::to_string(twin->pos));
+    if (twin != ants.end()) fault(in, 0, "more than one ant at position " + std::to_string(twin->pos));
 }
 
 int main(int argc, char** argv) {
@@ -301,34 +301,35 @@ int main(int argc, char** argv) {
     try {
         bool strict = false;
         if (const int status = command_line(argc, argv, strict); status >= 0) return status;
+        input in;
         int l = 0;
         int x = 0;
         char h = 0;
-        long long k = 1; // the instance being read, counted from 1 for messages
-        skip_bom();
+        skip_bom(in);
         const auto header = strict ? read_posed_header : read_header;
-        header(l, n, k);
-        while (!std::feof(stdin)) {
-            check_header(n);
+        header(in, l, n);
+        while (!ended(in)) {
+            check_header(in, n);
             if (n > 0) {
                 array<ant> ants = room_for(n);
-                for (int i = 1; i <= n; ++i) {
+                for (in.ant = 1; in.ant <= n; ++in.ant) {
                     if (strict)
-                        read_posed_entry(x, h, k, i, n, l);
+                        read_posed_entry(in, x, h, n, l);
                     else
-                        read_entry(x, h, k, i);
+                        read_entry(in, x, h);
                     ants.push_back({x, x, h == 'L' ? -1 : 1});
-                    if (std::feof(stdin)) {
+                    if (ended(in)) {
                         repeat_last(ants, n);
                         break;
                     }
                 }
                 std::sort(ants.begin(), ants.end());
-                if (strict) one_per_spot(ants, k);
+                if (strict) one_per_spot(ants, in);
                 count(ants, l);
             }
-            ++k;
-            header(l, n, k);
+            ++in.instance;
+            in.ant = 0;
+            header(in, l, n);
         }
         return 0;
     } catch (...) {
@@ -388,14 +389,14 @@ void simulate(std::vector<ant>& ants, int l2) {
 int _main() {
     int n = 0;
     try {
+        input in;
         int l = 0;
         int x = 0;
         char h = 0;
-        long long k = 1;
-        skip_bom();
-        read_header(l, n, k);
-        while (!std::feof(stdin)) {
-            check_header(n);
+        skip_bom(in);
+        read_header(in, l, n);
+        while (!ended(in)) {
+            check_header(in, n);
             // Doubled lengths and positions stay 32-bit, and so does the pass
             // bound l2 + 3; an instance beyond that gets no line. The length
             // stays as read: a header that fails to read repeats it.
@@ -404,16 +405,17 @@ int _main() {
             if (n > 0) {
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(n));
-                for (int i = 1; i <= n; ++i) {
-                    read_entry(x, h, k, i);
+                for (in.ant = 1; in.ant <= n; ++in.ant) {
+                    read_entry(in, x, h);
                     int pos = 0;
                     fits = fits && !__builtin_mul_overflow(x, 2, &pos);
                     ants.push_back({x, pos, h == 'L' ? -1 : 1});
                 }
                 if (fits) simulate(ants, l2);
             }
-            ++k;
-            read_header(l, n, k);
+            ++in.instance;
+            in.ant = 0;
+            read_header(in, l, n);
         }
         return 0;
     } catch (...) {

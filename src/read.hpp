@@ -1,21 +1,111 @@
-// The reading rules of ants, shared by both solvers: numbers and headings as
-// formatted scanning reads them, what a failed conversion leaves, and the
-// faults that end a run. Included by a.cpp, of which it is a part.
+// The reader of ants' input, shared by both solvers: numbers and headings
+// exactly as the conversions "%d " and "%c" take them, what a failed
+// conversion leaves, and the faults that end a run. Included by a.cpp, of
+// which it is a part.
+//
+// It reads the stream's buffer a byte at a time instead of through scanf, so
+// that every byte passes through here: white space included, which gives the
+// line and column of each item, and the byte that shows a fault, which is
+// acted on before the next one is waited for.
 #pragma once
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-// A failed read ends the run at once. Left alone, it may set no end-of-file
-// and leave nothing to read, so that the loop never ends, or be followed by
-// the end of the input, so that the run ends as if all were well. Only right
-// after the read does errno still hold its reason: a number conversion resets it.
-inline void check_input() {
-    if (std::ferror(stdin)) throw std::system_error(errno, std::generic_category(), "standard input");
+// The stream's own buffer, without the lock that guards it against threads
+// this program does not have.
+inline int next_byte(std::FILE* file) {
+#if defined(_WIN32)
+    return _getc_nolock(file);
+#elif defined(__unix__) || defined(__APPLE__)
+    return getc_unlocked(file);
+#else
+    return std::getc(file);
+#endif
+}
+
+// Where a byte stands, as editors count: lines by LF from 1, columns from 1,
+// a tab moving on to the next of the stops every eight columns.
+struct place {
+    long long line = 1;
+    long long column = 1;
+};
+
+// Nothing has been looked at beyond the bytes taken.
+constexpr int unread = -2;
+
+// An input being read: where it comes from, where the reader stands in it,
+// and what is being read, for messages.
+struct input {
+    std::FILE* file = stdin;
+    std::string name = "standard input";
+    // The byte looked at and not taken, left for whatever reads next, as a
+    // conversion leaves the byte that stopped it; EOF once the input has
+    // ended, which stays the end; or unread.
+    int ahead = unread;
+    place at;   // where that byte stands, or the next one when none is held
+    place item; // where the item read last began
+    long long instance = 1;
+    int ant = 0; // the entry being read, from 1; 0 in a header
+};
+
+// A failed read ends the run at once. Left alone, it may look like the end of
+// the input, so that the run ends as if all were well.
+inline void check_input(const input& in) {
+    if (std::ferror(in.file)) throw std::system_error(errno, std::generic_category(), in.name);
+}
+
+// The byte that comes next, left where it is. Once the input has ended nothing
+// more is read, as a terminal's end of input is given once.
+inline int look(input& in) {
+    if (in.ahead == unread) {
+        in.ahead = next_byte(in.file);
+        if (in.ahead == EOF) check_input(in);
+    }
+    return in.ahead;
+}
+
+// Takes the byte looked at, and moves on past it.
+inline void take(input& in) {
+    if (in.ahead == '\n') {
+        ++in.at.line;
+        in.at.column = 1;
+    } else if (in.ahead == '\t') {
+        in.at.column = (in.at.column - 1) / 8 * 8 + 9;
+    } else {
+        ++in.at.column;
+    }
+    in.ahead = unread;
+}
+
+// White space as the C locale has it.
+constexpr bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
+
+// The loops that see most bytes keep the place in locals, which the calls
+// that refill the stream's buffer cannot touch.
+inline void skip_space(input& in) {
+    int c = look(in);
+    if (!space(c)) return;
+    long long line = in.at.line;
+    long long column = in.at.column;
+    do {
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if (c == '\t') {
+            column = (column - 1) / 8 * 8 + 9;
+        } else {
+            ++column;
+        }
+        c = next_byte(in.file);
+    } while (space(c));
+    in.at = {line, column};
+    in.ahead = c;
+    if (c == EOF) check_input(in);
 }
 
 // A character as a message shows it: printable ones quoted, others as a byte.
@@ -30,8 +120,8 @@ inline std::string shown(int c) {
 
 // Ends the run on a fault of the input, named by the instance and, where one
 // is at fault, the ant (both counted from 1).
-[[noreturn]] inline void fault(long long instance, int ant, const std::string& what) {
-    std::string at = "standard input: instance " + std::to_string(instance);
+[[noreturn]] inline void fault(const input& in, int ant, const std::string& what) {
+    std::string at = in.name + ": instance " + std::to_string(in.instance);
     if (ant > 0) at += ", ant " + std::to_string(ant);
     throw std::runtime_error(at + ": " + what);
 }
@@ -44,140 +134,145 @@ enum class met {
     end,    // the end of the input
 };
 
-// Reads an optionally signed decimal number and the white space before and
-// after it, as the conversion "%d " does, and fails where that fails: the
-// variable keeps its value, and the character that stopped the conversion
-// stays unread (a sign before it is taken).
+// An optionally signed decimal number and the white space before it, as "%d"
+// reads them, and failing where that fails: the variable keeps its value, and
+// the byte that stopped the conversion stays unread (a sign before it is
+// taken, as scanf cannot put two bytes back). The white space after it is
+// left, so that a fault that the number shows by itself is said before more
+// input is waited for.
 //
-// Unlike "%d ", whose result is undefined for a number that an int cannot
-// hold (glibc wraps it round into one nobody wrote), this is exact for numbers
-// of any length: one outside the 32-bit range ends the run with a message that
-// names the field. So the digits come in as text, in short chunks, and are
-// converted here: no conversion is ever handed a number that its type cannot
-// hold. Digits first, as most numbers have no sign: one call then reads the
-// common number whole.
-inline met read_number(int& v, const char* field, long long instance, int ant) {
-    // Eleven digits at first, which cannot overflow 64 bits, and eight at a
-    // time after that, onto a magnitude still within 32 bits, which cannot either.
-    char digits[12];
-    int wide = 11; // as in the format of the chunk just read
-    int to = 0;    // characters taken up to the end of the digits
-    int after = 0; // and up to the end of the white space after them
-    int got = std::scanf(" %11[0-9]%n %n", digits, &to, &after);
-    check_input();
-    bool negative = false;
-    if (got != 1) {
-        if (got == EOF) return met::end;
-        char sign[2];
-        if (std::scanf("%1[-+]", sign) != 1) return met::other;
-        negative = sign[0] == '-';
-        got = std::scanf("%11[0-9]%n %n", digits, &to, &after);
-        check_input();
-        if (got != 1) return met::sign;
+// Unlike "%d", whose result is undefined for a number that an int cannot hold
+// (glibc wraps it round into one nobody wrote), this is exact for numbers of
+// any length: one outside the 32-bit range ends the run with a message that
+// names the field, as soon as a digit takes it out.
+inline met number(input& in, int& v, const char* field) {
+    skip_space(in);
+    int c = look(in);
+    if (c == EOF) return met::end;
+    in.item = in.at;
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        take(in);
+        c = look(in);
+        if (!digit(c)) return met::sign;
+    } else if (!digit(c)) {
+        return met::other;
     }
-    constexpr long long most = -static_cast<long long>(INT_MIN);
-    long long magnitude = 0; // leading zeros leave it at 0
-    for (;;) {
-        const char* d = digits;
-        for (; *d; ++d) magnitude = magnitude * 10 + (*d - '0');
-        // A full chunk with nothing skipped after it may go on.
-        if (magnitude > most || d - digits < wide || after != to) break;
-        wide = 8;
-        got = std::scanf("%8[0-9]%n %n", digits, &to, &after);
-        check_input();
-        if (got != 1) break; // the character after the last digit, left unread
-    }
-    if (magnitude > (negative ? most : INT_MAX))
-        fault(instance, ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+    const long long most = negative ? 2147483648LL : 2147483647LL;
+    long long magnitude = 0;
+    long long taken = 0; // digits, one column each
+    do {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > most)
+            fault(in, in.ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+        ++taken;
+        c = next_byte(in.file);
+    } while (digit(c));
+    in.at.column += taken;
+    in.ahead = c;
+    if (c == EOF) check_input(in);
     v = static_cast<int>(negative ? -magnitude : magnitude);
     return met::number;
 }
 
-// The first character that is not white space, as the number before it has
-// skipped all of that; false at the end of the input, where h keeps its value.
-// Nothing is skipped after it: the next number skips the white space itself,
-// and waiting here for a character that is not white space would hold the
-// answer back until the next instance begins.
-//
-// No read of its own can fail: the number before it has left the character
-// unread, or met an error (and ended the run) or the end of the input (which
-// stays the end).
-inline bool read_heading(char& h) { return std::scanf("%c", &h) == 1; }
+// "%d ": a number, and after a number the white space that follows it, so
+// that a header followed by nothing but white space meets the end of the input.
+inline met read_number(input& in, int& v, const char* field) {
+    const met found = number(in, v, field);
+    if (found == met::number) skip_space(in);
+    return found;
+}
+
+// "%c": the next byte, whatever it is; false at the end of the input, where h
+// keeps its value. Nothing is skipped after it: the next number skips the white
+// space itself, and waiting here for a byte that is not white space would hold
+// the answer back until the next instance begins.
+inline bool read_heading(input& in, char& h) {
+    const int c = look(in);
+    if (c == EOF) return false;
+    in.item = in.at;
+    take(in);
+    h = static_cast<char>(c);
+    return true;
+}
+
+// The input has ended: every read from here on fails.
+inline bool ended(const input& in) { return in.ahead == EOF; }
 
 // A header and an entry as the format reads them, each conversion unexamined:
 // one that fails keeps its variable.
-inline void read_header(int& l, int& n, long long instance) {
-    read_number(l, "length", instance, 0);
-    read_number(n, "ant count", instance, 0);
+inline void read_header(input& in, int& l, int& n) {
+    read_number(in, l, "length");
+    read_number(in, n, "ant count");
 }
 
-inline void read_entry(int& x, char& h, long long instance, int i) {
-    read_number(x, "position", instance, i);
-    read_heading(h);
+inline void read_entry(input& in, int& x, char& h) {
+    read_number(in, x, "position");
+    read_heading(in, h);
 }
 
 // A count of zero or less reads no ant entry, and only an entry's heading
-// conversion consumes a character that cannot begin a number.  Facing one, every
-// later header fails on it alike and the loop would spin without end.
-inline void check_header(int n) {
+// consumes a byte that cannot begin a number.  Facing one, every later header
+// fails on it alike and the loop would spin without end.
+inline void check_header(input& in, int n) {
     if (n > 0) return;
-    const int c = std::getc(stdin);
-    if (c == EOF) return; // end or error: the next read takes it from here
-    std::ungetc(c, stdin);
-    const bool moves_on = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
-    if (moves_on) return;
-    throw std::runtime_error("standard input: " + shown(c) + " where a length or an ant count should begin");
+    const int c = look(in);
+    if (c == EOF || digit(c) || c == '+' || c == '-' || space(c)) return;
+    throw std::runtime_error(in.name + ": " + shown(c) + " where a length or an ant count should begin");
 }
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
-// input. Input that begins with its first byte but not the whole mark stops at
-// that byte, since no header can begin with it: only that byte must be read again.
-inline void skip_bom() {
-    const int c = std::getc(stdin);
-    if (c == EOF) return check_input();
-    if (c != 0xef) {
-        std::ungetc(c, stdin);
-        return;
+// input, nor of its columns. Input that begins with its first byte but not the
+// whole mark stops at that byte, since no header can begin with it: the bytes
+// after it are never read again.
+inline void skip_bom(input& in) {
+    if (look(in) != 0xef) return;
+    in.ahead = unread;
+    if (look(in) == 0xbb) {
+        in.ahead = unread;
+        if (look(in) == 0xbf) {
+            in.ahead = unread;
+            return;
+        }
     }
-    const int second = std::getc(stdin);
-    if (second == 0xbb && std::getc(stdin) == 0xbf) return;
-    std::ungetc(c, stdin);
+    in.ahead = 0xef;
 }
 
 // With --strict, every conversion is examined and each instance must be a
-// puzzle as posed: the first that is not ends the run with what is wrong.
+// puzzle as posed: the first that is not ends the run with what is wrong, as
+// soon as the bytes that show it have been read.
 
 // What stood where a number was wanted and none came.
-[[noreturn]] inline void no_number(met found, const char* wanted, long long instance, int ant) {
+[[noreturn]] inline void no_number(input& in, met found, const char* wanted) {
     if (found == met::sign)
-        fault(instance, ant, "a sign with no digit after it where " + std::string(wanted) + " should be");
-    const int c = std::getc(stdin);
-    check_input();
-    fault(instance, ant, shown(c) + " where " + wanted + " should begin");
+        fault(in, in.ant, "a sign with no digit after it where " + std::string(wanted) + " should be");
+    fault(in, in.ant, shown(look(in)) + " where " + wanted + " should begin");
 }
 
 // A header. The end of the input where a length would begin is the normal end.
-inline void read_posed_header(int& l, int& n, long long instance) {
-    met found = read_number(l, "length", instance, 0);
+inline void read_posed_header(input& in, int& l, int& n) {
+    met found = number(in, l, "length");
     if (found == met::end) return;
-    if (found != met::number) no_number(found, "a length", instance, 0);
-    if (l < 0) fault(instance, 0, "length " + std::to_string(l) + " is below 0");
-    found = read_number(n, "ant count", instance, 0);
-    if (found == met::end) fault(instance, 0, "the input ended after the length");
-    if (found != met::number) no_number(found, "the ant count", instance, 0);
-    if (n < 1) fault(instance, 0, "ant count " + std::to_string(n) + " is below 1");
-    if (std::feof(stdin)) fault(instance, 0, "the input ended after 0 of " + std::to_string(n) + " ants");
+    if (found != met::number) no_number(in, found, "a length");
+    if (l < 0) fault(in, 0, "length " + std::to_string(l) + " is below 0");
+    found = number(in, n, "ant count");
+    if (found == met::end) fault(in, 0, "the input ended after the length");
+    if (found != met::number) no_number(in, found, "the ant count");
+    if (n < 1) fault(in, 0, "ant count " + std::to_string(n) + " is below 1");
+    skip_space(in);
+    if (ended(in)) fault(in, 0, "the input ended after 0 of " + std::to_string(n) + " ants");
 }
 
-// Entry i (from 1) of n, on a stick of length l.
-inline void read_posed_entry(int& x, char& h, long long instance, int i, int n, int l) {
-    const met found = read_number(x, "position", instance, i);
+// The entry in.ant of n, on a stick of length l.
+inline void read_posed_entry(input& in, int& x, char& h, int n, int l) {
+    const met found = number(in, x, "position");
     if (found == met::end)
-        fault(instance, 0, "the input ended after " + std::to_string(i - 1) + " of " + std::to_string(n) + " ants");
-    if (found != met::number) no_number(found, "a position", instance, i);
+        fault(in, 0, "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants");
+    if (found != met::number) no_number(in, found, "a position");
     if (x < 0 || x > l)
-        fault(instance, i, "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")");
-    if (!read_heading(h)) fault(instance, i, "the input ended after its position");
+        fault(in, in.ant, "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")");
+    skip_space(in);
+    if (!read_heading(in, h)) fault(in, in.ant, "the input ended after its position");
     if (h != 'L' && h != 'R')
-        fault(instance, i, "heading " + shown(static_cast<unsigned char>(h)) + " is neither L nor R");
+        fault(in, in.ant, "heading " + shown(static_cast<unsigned char>(h)) + " is neither L nor R");
 }
