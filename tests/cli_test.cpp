@@ -380,6 +380,20 @@ TEST_P(BothSolvers, NumbersOutOfRange) {
     expect_faults(program(), rows);
 }
 
+// A number is out of range from the digit that takes it out: the run ends
+// there, with the input still open and nothing after that digit sent.
+TEST_P(BothSolvers, NumberOutOfRangeSaidAtOnce) {
+    coprocess child(program());
+    child.send("10 1 3 R\n10 1 -21474836480");
+    EXPECT_EQ(child.line(), line(7, 3));
+    const outcome got = child.end();
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(
+        got.err,
+        "ants: standard input: instance 2, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)\n");
+    EXPECT_EQ(got.status, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values("counting", "passes"),
                          [](const auto& param) { return param.param; });
 

@@ -195,7 +195,7 @@ outcome run(const std::string& program, const std::string& input, const setup& h
     return {out.read(), err.read(), end.status, end.peak_kb};
 }
 
-coprocess::coprocess(const std::string& program) : program_(program) {
+coprocess::coprocess(const std::string& program, const std::vector<std::string>& args) : program_(program) {
     std::signal(SIGPIPE, SIG_IGN); // a child that ended must fail a write, not end the tests
     int in[2] = {-1, -1};
     int out[2] = {-1, -1};
@@ -204,7 +204,7 @@ coprocess::coprocess(const std::string& program) : program_(program) {
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         err = open_or_throw(err_.path.c_str(), O_WRONLY);
         nonblocking(in[1]);
-        child_ = spawn(program, {}, {in[0], out[1], err}, 0);
+        child_ = spawn(program, args, {in[0], out[1], err}, 0);
     } catch (...) {
         for (const int fd : {in[0], in[1], out[0], out[1], err})
             if (fd >= 0) close(fd);
@@ -248,9 +248,13 @@ std::string coprocess::line(int seconds) {
 }
 
 outcome coprocess::finish(int seconds) {
-    const auto deadline = clock::now() + std::chrono::seconds(seconds);
     close(in_);
     in_ = -1;
+    return end(seconds);
+}
+
+outcome coprocess::end(int seconds) {
+    const auto deadline = clock::now() + std::chrono::seconds(seconds);
     while (receive(deadline, "did not close its output within " + std::to_string(seconds) + " s")) {
     }
     const ending end = wait_for(child_, program_, deadline, seconds);

@@ -58,7 +58,7 @@ outcome run(const std::string& program, const std::string& input, const setup& h
 // open, so that it sees no end of input while a line is awaited.
 class coprocess {
 public:
-    explicit coprocess(const std::string& program);
+    explicit coprocess(const std::string& program, const std::vector<std::string>& args = {});
     coprocess(const coprocess&) = delete;
     coprocess& operator=(const coprocess&) = delete;
     ~coprocess(); // kills the child if it is still running
@@ -70,6 +70,9 @@ public:
     // Closes standard input and waits for the end: what is left of standard
     // output, all of standard error and the status.
     outcome finish(int seconds = 5);
+    // The same with standard input left open, for a child that must end by
+    // itself on what it has been sent.
+    outcome end(int seconds = 5);
 
 private:
     // Reads what standard output has, waiting at most until the deadline and

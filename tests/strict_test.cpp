@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,6 +52,34 @@ TEST(Strict, FirstFaultStopsTheRun) {
          fault("instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
     };
     expect_faults(ANTS, rows, strictly());
+}
+
+// A fault that an item shows by itself is said as soon as the bytes that show
+// it are in, with the input still open: nothing waits for what follows it.
+TEST(Strict, FaultSaidBeforeMoreInputComes) {
+    const std::vector<fault_row> rows{
+        {"10 0\n", "", fault("instance 1: ant count 0 is below 1")},
+        {"-5\n", "", fault("instance 1: length -5 is below 0")},
+        {"-5 1\n", "", fault("instance 1: length -5 is below 0")},
+        {"10 1 11\n", "", fault("instance 1, ant 1: position 11 is off the stick (0 to 10)")},
+        {"10 1 3 R\n10 2 4 x", line(7, 3), fault("instance 2, ant 1: heading 'x' is neither L nor R")},
+        // out of range from its eleventh digit on, whatever comes after it
+        {"10 1 99999999999", "",
+         fault("instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
+    };
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "sent: \"" << r.input << "\"");
+        try {
+            coprocess child(ANTS, {"--strict"});
+            child.send(r.input);
+            const outcome got = child.end();
+            EXPECT_EQ(got.out, r.out);
+            EXPECT_EQ(got.err, r.err);
+            EXPECT_EQ(got.status, 1);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 // What a posed puzzle may look like: the lines are those of a run without --strict.
