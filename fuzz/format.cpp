@@ -1,0 +1,152 @@
+// Arbitrary bytes read two ways along the run loop of the solvers: by the
+// conversions "%d " and "%c" themselves, which define the input format, and
+// by the program's reader. Every conversion must end alike (a number, a
+// failure or the end of the input), leave the same value and stop at the same
+// byte; a header that nothing consumes must stop both; and the line and column
+// of each item read must be those counted from the bytes before it.
+//
+// Numbers stay within nine digits, so that every number fits in 32 bits and
+// the conversions' results are defined.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "harness.hpp"
+#include "read.hpp"
+
+namespace {
+
+std::FILE* open(const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
+    fuzz::require(f != nullptr, "cannot open the input stream");
+    return f;
+}
+
+// The place of the byte at offset `to`, counted from offset `from`.
+place counted(const std::uint8_t* data, long from, long to) {
+    place p;
+    for (long i = from; i < to; ++i) {
+        if (data[i] == '\n') {
+            ++p.line;
+            p.column = 1;
+        } else if (data[i] == '\t') {
+            p.column = (p.column - 1) / 8 * 8 + 9;
+        } else {
+            ++p.column;
+        }
+    }
+    return p;
+}
+
+struct both {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::FILE* ref; // read by the conversions
+    input in;       // read by the program's reader
+    long first = 0; // where the input begins, after a byte-order mark
+
+    // How many bytes the reader has taken: the stream's offset, less the byte
+    // it holds.
+    long taken() { return std::ftell(in.file) - (in.ahead >= 0 ? 1 : 0); }
+
+    void same_state(const char* what) {
+        fuzz::require(std::ftell(ref) == taken(), what);
+        fuzz::require((std::feof(ref) != 0) == ended(in), "the end of the input is seen otherwise");
+    }
+
+    void check_place(long at) {
+        const place p = counted(data, first, at);
+        fuzz::require(in.item.line == p.line && in.item.column == p.column, "an item's line or column is wrong");
+    }
+
+    void number(int& ref_v, int& v) {
+        const long before = std::ftell(ref);
+        const int got = std::fscanf(ref, "%d ", &ref_v);
+        const met found = read_number(in, v, "number");
+        fuzz::require((got == 1) == (found == met::number), "a number is read by one and not the other");
+        fuzz::require((got == EOF) == (found == met::end), "the end of the input is met by one and not the other");
+        fuzz::require(ref_v == v, "a number is read otherwise");
+        same_state("a number stops at another byte");
+        if (got == 1) {
+            long at = before;
+            while (space(data[at])) ++at;
+            check_place(at);
+        }
+    }
+
+    void heading(char& ref_h, char& h) {
+        const long before = std::ftell(ref);
+        const int got = std::fscanf(ref, "%c", &ref_h);
+        const bool read = read_heading(in, h);
+        fuzz::require((got == 1) == read, "a heading is read by one and not the other");
+        fuzz::require(ref_h == h, "a heading is read otherwise");
+        same_state("a heading stops at another byte");
+        if (read) check_place(before);
+    }
+
+    // What the loop does with a header of no ants; false where it stops.
+    bool header_moves_on(int n) {
+        bool ref_on = true;
+        if (n <= 0) {
+            const int c = std::getc(ref);
+            if (c != EOF) {
+                std::ungetc(c, ref);
+                ref_on = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
+            }
+        }
+        bool on = true;
+        try {
+            check_header(in, n);
+        } catch (const std::runtime_error&) {
+            on = false;
+        }
+        fuzz::require(ref_on == on, "a header that nothing consumes is told otherwise");
+        return on;
+    }
+};
+
+// The mark as the loop skipped it when it read with the conversions.
+void skip_ref_bom(std::FILE* f) {
+    const int c = std::getc(f);
+    if (c == EOF) return;
+    if (c != 0xef) {
+        std::ungetc(c, f);
+        return;
+    }
+    const int second = std::getc(f);
+    if (second == 0xbb && std::getc(f) == 0xbf) return;
+    std::ungetc(c, f);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!fuzz::within(data, size, 9)) return -1;
+    both b{data, size, open(data, size), {}};
+    b.in.file = open(data, size);
+
+    skip_ref_bom(b.ref);
+    skip_bom(b.in);
+    fuzz::require(std::ftell(b.ref) == b.taken(), "a byte-order mark is skipped otherwise");
+    if (size >= 3 && data[0] == 0xef && data[1] == 0xbb && data[2] == 0xbf) b.first = 3;
+
+    int ref_l = 0, l = 0, ref_n = 0, n = 0, ref_x = 0, x = 0;
+    char ref_h = 0, h = 0;
+    b.number(ref_l, l);
+    b.number(ref_n, n);
+    while (!std::feof(b.ref) && b.header_moves_on(n)) {
+        // Every entry takes a byte at least, or meets the end.
+        for (int i = 0; i < n; ++i) {
+            b.number(ref_x, x);
+            b.heading(ref_h, h);
+            if (std::feof(b.ref)) break;
+        }
+        b.number(ref_l, l);
+        b.number(ref_n, n);
+    }
+    std::fclose(b.ref);
+    std::fclose(b.in.file);
+    return 0;
+}
