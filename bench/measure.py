@@ -7,7 +7,8 @@ BUILD_DIR holds the release builds of ants and, in its bench folder, of
 ants-floor, ants-gen, ants-timer and ants-latency. Each workload's input is
 generated once into BUILD_DIR/bench/data. Runs of ants and of the floor
 alternate, so that both see the same machine; the figures are medians over
-RUNS runs of each (at least 5). Last, the answer latency of ants as a
+RUNS runs of each (at least 5): wall time, processor time (user and
+system) and the ratio of ants to the floor in each. Last, the answer latency of ants as a
 co-process: the time from the last byte of a small instance to its line,
 median and 99th percentile over LATENCY_ROUNDS rounds, measured RUNS times.
 """
@@ -42,9 +43,9 @@ def generate(build, instances, n, length):
 
 
 def once(timer, program, path):
-    """Wall seconds and peak resident bytes of one run."""
-    wall, peak = subprocess.run([timer, program, path], capture_output=True, text=True, check=True).stdout.split()
-    return float(wall), int(peak)
+    """Wall seconds, processor seconds and peak resident bytes of one run."""
+    wall, cpu, peak = subprocess.run([timer, program, path], capture_output=True, text=True, check=True).stdout.split()
+    return float(wall), float(cpu), int(peak)
 
 
 def main():
@@ -54,24 +55,28 @@ def main():
     runs = max(5, int(sys.argv[2]) if len(sys.argv) == 3 else 5)
     timer = os.path.join(build, "bench", "ants-timer")
     programs = {"ants": os.path.join(build, "ants"), "floor": os.path.join(build, "bench", "ants-floor")}
-    print(f"{'workload':<24} {'program':<6} {'median s':>9} {'Mants/s':>8} {'MB/s':>7} "
-          f"{'peak MB':>8} {'B/ant':>6} {'ants/floor':>10}")
+    print(f"{'workload':<24} {'program':<6} {'wall s':>7} {'cpu s':>7} {'Mants/s':>8} {'MB/s':>7} "
+          f"{'peak MB':>8} {'B/ant':>6} {'wall/floor':>10} {'cpu/floor':>9}")
     for name, instances, n, length in WORKLOADS:
         path = generate(os.path.join(build, "bench"), instances, n, length)
         megabytes = os.path.getsize(path) / 1e6
         ants = instances * n
         walls = {p: [] for p in programs}
+        cpus = {p: [] for p in programs}
         peaks = {p: 0 for p in programs}
         for _ in range(runs):
             for p, program in programs.items():
-                wall, peak = once(timer, program, path)
+                wall, cpu, peak = once(timer, program, path)
                 walls[p].append(wall)
+                cpus[p].append(cpu)
                 peaks[p] = max(peaks[p], peak)
-        medians = {p: statistics.median(w) for p, w in walls.items()}
+        wall = {p: statistics.median(w) for p, w in walls.items()}
+        cpu = {p: statistics.median(c) for p, c in cpus.items()}
         for p in programs:
-            ratio = f"{medians['ants'] / medians['floor']:.3f}" if p == "ants" else ""
-            print(f"{name:<24} {p:<6} {medians[p]:>9.3f} {ants / medians[p] / 1e6:>8.2f} "
-                  f"{megabytes / medians[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratio:>10}".rstrip())
+            ratios = (f"{wall['ants'] / wall['floor']:>10.3f} {cpu['ants'] / cpu['floor']:>9.3f}"
+                      if p == "ants" else "")
+            print(f"{name:<24} {p:<6} {wall[p]:>7.3f} {cpu[p]:>7.3f} {ants / wall[p] / 1e6:>8.2f} "
+                  f"{megabytes / wall[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratios}".rstrip())
         sys.stdout.flush()
 
     latency = os.path.join(build, "bench", "ants-latency")

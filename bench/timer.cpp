@@ -1,6 +1,6 @@
 // Runs one program with a file as its standard input and its output thrown
-// away, and prints its wall time in seconds and its peak resident memory in
-// bytes. A small process of its own, so that the peak is the program's and not
+// away, and prints its wall time and its processor time (user and system) in
+// seconds, and its peak resident memory in bytes. A small process of its own, so that the peak is the program's and not
 // that of whatever started it.
 //
 //   ants-timer PROGRAM INPUT
@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ants-timer: %s failed on %s\n", argv[1], argv[2]);
         return 1;
     }
-    std::printf("%.6f %ld\n", wall.count(), usage.ru_maxrss * 1024L);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    std::printf("%.6f %.6f %ld\n", wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                usage.ru_maxrss * 1024L);
     return 0;
 }
