@@ -14,7 +14,6 @@ template <bool strict> int ants() {
     char name[] = "ants";
     char option[] = "--strict";
     char* argv[] = {name, strict ? option : nullptr, nullptr};
-    optind = 0; // getopt starts afresh for every run in this process
     return count_main(strict ? 2 : 1, argv);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <iostream>
@@ -20,8 +21,6 @@
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include <getopt.h>
 
 #include "read.hpp"
 
@@ -71,78 +70,20 @@ void own_stdio() {
 #endif
 }
 
-// Ends a run that cannot go on; called from a handler, it names what failed.
-int fail(int n) {
+// Says why the reading of an input ended before its end; called from a
+// handler. An instance whose storage could not be had is named with the place
+// of its header.
+void say_fault(const input& in, int n) {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        std::cerr << "ants: out of memory for an instance of " << n << " ants\n";
+        std::cerr << "ants: " << where(in, in.header, 0) << ": out of memory for " << n << " ants\n";
     } catch (const std::exception& e) {
         std::cerr << "ants: " << e.what() << '\n';
     }
-    return 1;
 }
 
-const char* const usage = R"(Usage: ants [--strict] < INPUT
-  or:  ants --help
-  or:  ants --version
-Answer "ants on a stick" puzzles read from standard input: for each, after how
-many seconds the last ant falls off the stick, and which ant (or which two).
-
-Each instance is the stick's length, the number of ants, then one entry for
-each ant: its position and its heading, a character that is L to face left
-and anything else to face right. Any white space separates them, as in
-"10 3  1 R  5 L  9 L". Each answer is written as soon as the instance's last
-entry has been read.
-
-      --strict   stop at the first instance that is not a puzzle as posed,
-                 and say what is wrong: a length of 0 or more, at least one
-                 ant, positions on the stick and all different, headings L
-                 or R, and nothing else between them
-      --help     display this help and exit
-      --version  display the version and exit
-
-Exit status: 0 when the input has ended; 1 when the input could not be read,
-the output could not be written, memory ran out, a number did not fit in 32
-bits, the input stopped at a character that no header can begin, or (with
---strict) an instance was not as posed; 2 for a wrong command line.
-
-Full documentation: man ants
-)";
-
-// GNU style: --help and --version answer and end the run; anything else on the
-// command line is a mistake, for the program reads standard input only. The
-// run goes on where this returns -1, else it ends with the status returned.
-int command_line(int argc, char** argv, bool& strict) {
-    static char name[] = "ants";
-    argv[0] = name; // getopt's messages name the program as its own messages do
-    static const option options[] = {
-        {"strict", no_argument, nullptr, 's'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'v'},
-        {nullptr, 0, nullptr, 0},
-    };
-    const char* said = nullptr;
-    for (;;) {
-        switch (getopt_long(argc, argv, "", options, nullptr)) {
-        case -1:
-            if (optind == argc) return -1;
-            // A file name, most likely: show how a file is given.
-            std::cerr << "ants: extra operand '" << argv[optind] << "'\n"
-                      << "Try 'ants < " << argv[optind] << "', or 'ants --help' for more information.\n";
-            return 2;
-        case 's': strict = true; continue;
-        case 'h': said = usage; break;
-        case 'v': said = "ants " ANTS_VERSION "\n"; break;
-        default: // getopt has said what is wrong
-            std::cerr << "Try 'ants --help' for more information.\n";
-            return 2;
-        }
-        std::cout << said << std::flush;
-        check_output();
-        return 0;
-    }
-}
+#include "command_line.hpp"
 
 // Storage for the arrays of an instance. A large block is mapped on its own,
 // aligned to 2 MiB and advised for transparent huge pages: the sort and the
@@ -288,20 +229,21 @@ void repeat_last(array<ant>& ants, int n) {
     ants.insert(ants.end(), std::min(missing, ants.size()), last);
 }
 
-// Under --strict, two ants on one position are not a puzzle as posed.
+// Under --strict, two ants on one position are not a puzzle as posed. The
+// entries are sorted by now, and no place is kept for each: the message
+// points at the instance's header.
 void one_per_spot(const array<ant>& ants, const input& in) {
     const auto twin =
         std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
-    if (twin != ants.end()) fault(in, 0, "more than one ant at position " + std::to_string(twin->pos));
+    if (twin != ants.end()) fault(in, in.header, 0, "more than one ant at position " + std::to_string(twin->pos));
 }
 
-int main(int argc, char** argv) {
+// Answers every instance of one input, until it ends; false where a fault
+// ended it first, which has been said. The input variables start afresh, as
+// in a run of its own.
+bool answer_all(input& in, bool strict) {
     int n = 0;
-    own_stdio();
     try {
-        bool strict = false;
-        if (const int status = command_line(argc, argv, strict); status >= 0) return status;
-        input in;
         int l = 0;
         int x = 0;
         char h = 0;
@@ -331,9 +273,55 @@ int main(int argc, char** argv) {
             in.ant = 0;
             header(in, l, n);
         }
-        return 0;
+        return true;
     } catch (...) {
-        return fail(n);
+        say_fault(in, n);
+        return false;
+    }
+}
+
+// A file named on the command line, or standard input for "-". One that
+// cannot be opened or read is named with the reason, as cat names it.
+bool answer_file(const std::string& name, bool strict) {
+    if (name == "-") {
+        input in;
+        return answer_all(in, strict);
+    }
+    input in;
+    in.file = std::fopen(name.c_str(), "r");
+    in.name = name;
+    if (!in.file) {
+        std::cerr << "ants: " << name << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    static char buffer[1 << 16];
+    std::setvbuf(in.file, buffer, _IOFBF, sizeof buffer);
+#ifdef FSETLOCKING_BYCALLER
+    __fsetlocking(in.file, FSETLOCKING_BYCALLER);
+#endif
+    const bool read = answer_all(in, strict);
+    std::fclose(in.file);
+    return read;
+}
+
+// Each file is a batch of its own, read in turn; a fault ends the reading of
+// its file, and the next one is read. Only output that cannot be written
+// ends the run at once.
+int main(int argc, char** argv) {
+    own_stdio();
+    try {
+        request asked;
+        if (const int status = command_line(argc, argv, asked); status >= 0) return status;
+        if (asked.files.empty()) asked.files.emplace_back("-");
+        int status = 0;
+        for (const std::string& name : asked.files) {
+            if (!answer_file(name, asked.strict)) status = 1;
+            if (!std::cout) return 1;
+        }
+        return status;
+    } catch (const std::exception& e) { // the help or the version that cannot be written
+        std::cerr << "ants: " << e.what() << '\n';
+        return 1;
     }
 }
 
@@ -387,9 +375,9 @@ void simulate(std::vector<ant>& ants, int l2) {
 }
 
 int _main() {
+    input in;
     int n = 0;
     try {
-        input in;
         int l = 0;
         int x = 0;
         char h = 0;
@@ -419,7 +407,8 @@ int _main() {
         }
         return 0;
     } catch (...) {
-        return fail(n);
+        say_fault(in, n);
+        return 1;
     }
 }
 

@@ -9,6 +9,7 @@
 // acted on before the next one is waited for.
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
@@ -37,19 +38,32 @@ struct place {
 // Nothing has been looked at beyond the bytes taken.
 constexpr int unread = -2;
 
+// A number as it was written, for messages that name it: its field, its sign
+// (or none), its count of digits with leading zeros, its value and the place
+// just after its last digit.
+struct written {
+    const char* field = nullptr;
+    char sign = 0;
+    long long digits = 0;
+    int value = 0;
+    place after;
+};
+
 // An input being read: where it comes from, where the reader stands in it,
 // and what is being read, for messages.
 struct input {
     std::FILE* file = stdin;
-    std::string name = "standard input";
+    std::string name = "standard input"; // as messages name it
     // The byte looked at and not taken, left for whatever reads next, as a
     // conversion leaves the byte that stopped it; EOF once the input has
     // ended, which stays the end; or unread.
     int ahead = unread;
-    place at;   // where that byte stands, or the next one when none is held
-    place item; // where the item read last began
+    place at;     // where that byte stands, or the next one when none is held
+    place item;   // where the item read last began
+    place header; // where the header read last began
     long long instance = 1;
-    int ant = 0; // the entry being read, from 1; 0 in a header
+    int ant = 0;  // the entry being read, from 1; 0 in a header
+    written last; // the number read last
 };
 
 // A failed read ends the run at once. Left alone, it may look like the end of
@@ -118,12 +132,20 @@ inline std::string shown(int c) {
     return text;
 }
 
-// Ends the run on a fault of the input, named by the instance and, where one
-// is at fault, the ant (both counted from 1).
-[[noreturn]] inline void fault(const input& in, int ant, const std::string& what) {
-    std::string at = in.name + ": instance " + std::to_string(in.instance);
-    if (ant > 0) at += ", ant " + std::to_string(ant);
-    throw std::runtime_error(at + ": " + what);
+// Where a message about the input points: NAME:LINE:COLUMN, as compilers
+// and editors write it, and the instance and, where one is at fault, the ant
+// (both counted from 1).
+inline std::string where(const input& in, place at, int ant) {
+    std::string text = in.name + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": instance " +
+                       std::to_string(in.instance);
+    if (ant > 0) text += ", ant " + std::to_string(ant);
+    return text;
+}
+
+// Ends the reading of an input on a fault of it, at the place of the item
+// at fault.
+[[noreturn]] inline void fault(const input& in, place at, int ant, const std::string& what) {
+    throw std::runtime_error(where(in, at, ant) + ": " + what);
 }
 
 // What stood where a number should begin.
@@ -149,14 +171,14 @@ inline met number(input& in, int& v, const char* field) {
     skip_space(in);
     int c = look(in);
     if (c == EOF) return met::end;
+    if (!digit(c) && c != '-' && c != '+') return met::other;
     in.item = in.at;
+    const char sign = digit(c) ? 0 : static_cast<char>(c);
     const bool negative = c == '-';
-    if (c == '-' || c == '+') {
+    if (sign) {
         take(in);
         c = look(in);
         if (!digit(c)) return met::sign;
-    } else if (!digit(c)) {
-        return met::other;
     }
     const long long most = negative ? 2147483648LL : 2147483647LL;
     long long magnitude = 0;
@@ -164,7 +186,8 @@ inline met number(input& in, int& v, const char* field) {
     do {
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > most)
-            fault(in, in.ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+            fault(in, in.item, in.ant,
+                  std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
         ++taken;
         c = next_byte(in.file);
     } while (digit(c));
@@ -172,6 +195,7 @@ inline met number(input& in, int& v, const char* field) {
     in.ahead = c;
     if (c == EOF) check_input(in);
     v = static_cast<int>(negative ? -magnitude : magnitude);
+    in.last = {field, sign, taken, v, in.at};
     return met::number;
 }
 
@@ -202,6 +226,8 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // A header and an entry as the format reads them, each conversion unexamined:
 // one that fails keeps its variable.
 inline void read_header(input& in, int& l, int& n) {
+    skip_space(in);
+    in.header = in.at;
     read_number(in, l, "length");
     read_number(in, n, "ant count");
 }
@@ -211,6 +237,46 @@ inline void read_entry(input& in, int& x, char& h) {
     read_heading(in, h);
 }
 
+constexpr bool same(place a, place b) { return a.line == b.line && a.column == b.column; }
+
+// A number written with a decimal point or a separator where a whole number
+// belongs: the number read last, the separator c (taken), and the digits
+// after it, which are read here. Named as written.
+inline std::string not_whole(input& in, int c) {
+    const written& n = in.last;
+    const std::string value = std::to_string(n.value < 0 ? -static_cast<long long>(n.value) : n.value);
+    std::string text =
+        (n.sign ? std::string(1, n.sign) : "") +
+        std::string(static_cast<std::size_t>(n.digits) - std::min(value.size(), std::size_t(n.digits)), '0') + value +
+        static_cast<char>(c);
+    for (; digit(look(in)); take(in)) text += static_cast<char>(in.ahead);
+    if (c == '.') return std::string("the ") + n.field + " " + text + " is not a whole number";
+    std::string plain = text;
+    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+    return std::string("the ") + n.field + " " + text + " is written with a separator: write " + plain;
+}
+
+// Where byte c, held unread, stands where a number should begin (what is
+// wanted), and one typo is far likelier than any other, ends the reading with
+// that typo said and pointed at; returns where none is, having read at most
+// the byte after c, for the caller to say what c is. A heading letter
+// where a header should begin says that the instance before, whose count was
+// last_count, may have more entries than its count.
+inline void likely_typo(input& in, int c, const std::string& wanted, bool header, int last_count) {
+    const place at = in.at;
+    if ((c == '.' || c == ',') && in.last.field && same(at, in.last.after)) {
+        take(in);
+        if (digit(look(in))) fault(in, in.item, 0, not_whole(in, c));
+    }
+    if (c == '#' || c == ';')
+        fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin: the input has no comments");
+    if (header && (c == 'L' || c == 'R' || c == 'l' || c == 'r') && in.instance > 1)
+        fault(in, at, 0,
+              "heading " + shown(c) + " where " + wanted + " should begin: instance " +
+                  std::to_string(in.instance - 1) + " may have more entries than its count of " +
+                  std::to_string(last_count) + " says");
+}
+
 // A count of zero or less reads no ant entry, and only an entry's heading
 // consumes a byte that cannot begin a number.  Facing one, every later header
 // fails on it alike and the loop would spin without end.
@@ -218,15 +284,29 @@ inline void check_header(input& in, int n) {
     if (n > 0) return;
     const int c = look(in);
     if (c == EOF || digit(c) || c == '+' || c == '-' || space(c)) return;
-    throw std::runtime_error(in.name + ": " + shown(c) + " where a length or an ant count should begin");
+    const std::string wanted = "a length or an ant count";
+    const place at = in.at;
+    likely_typo(in, c, wanted, true, n);
+    fault(in, at, 0, shown(c) + " where " + wanted + " should begin");
 }
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
 // input, nor of its columns. Input that begins with its first byte but not the
 // whole mark stops at that byte, since no header can begin with it: the bytes
-// after it are never read again.
+// after it are never read again. A UTF-16 mark says why no header can begin.
 inline void skip_bom(input& in) {
-    if (look(in) != 0xef) return;
+    const int first = look(in);
+    if (first == 0xff || first == 0xfe) {
+        in.ahead = unread;
+        if (look(in) == (first ^ 1))
+            fault(in, place{}, 0,
+                  "the input is UTF-16 (it begins with bytes " + std::string(first == 0xff ? "ff fe" : "fe ff") +
+                      "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding "
+                      "UTF-8) or write it with Set-Content -Encoding ascii (in PowerShell)");
+        in.ahead = first;
+        return;
+    }
+    if (first != 0xef) return;
     in.ahead = unread;
     if (look(in) == 0xbb) {
         in.ahead = unread;
@@ -242,37 +322,53 @@ inline void skip_bom(input& in) {
 // puzzle as posed: the first that is not ends the run with what is wrong, as
 // soon as the bytes that show it have been read.
 
-// What stood where a number was wanted and none came.
-[[noreturn]] inline void no_number(input& in, met found, const char* wanted) {
-    if (found == met::sign)
-        fault(in, in.ant, "a sign with no digit after it where " + std::string(wanted) + " should be");
-    fault(in, in.ant, shown(look(in)) + " where " + wanted + " should begin");
+// What stood where a number was wanted and none came; last_count is the count
+// of the instance before.
+[[noreturn]] inline void no_number(input& in, met found, const std::string& wanted, int last_count) {
+    if (found == met::sign) fault(in, in.item, in.ant, "a sign with no digit after it where " + wanted + " should be");
+    const int c = look(in);
+    const place at = in.at;
+    likely_typo(in, c, wanted, in.ant == 0, last_count);
+    fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin");
 }
 
 // A header. The end of the input where a length would begin is the normal end.
 inline void read_posed_header(input& in, int& l, int& n) {
+    skip_space(in);
+    in.header = in.at;
     met found = number(in, l, "length");
     if (found == met::end) return;
-    if (found != met::number) no_number(in, found, "a length");
-    if (l < 0) fault(in, 0, "length " + std::to_string(l) + " is below 0");
+    if (found != met::number) no_number(in, found, "a length", n);
+    if (l < 0) fault(in, in.item, 0, "length " + std::to_string(l) + " is below 0");
+    const int last_count = n;
     found = number(in, n, "ant count");
-    if (found == met::end) fault(in, 0, "the input ended after the length");
-    if (found != met::number) no_number(in, found, "the ant count");
-    if (n < 1) fault(in, 0, "ant count " + std::to_string(n) + " is below 1");
+    if (found == met::end) fault(in, in.at, 0, "the input ended after the length");
+    if (found != met::number) no_number(in, found, "the ant count", last_count);
+    if (n < 1) fault(in, in.item, 0, "ant count " + std::to_string(n) + " is below 1");
     skip_space(in);
-    if (ended(in)) fault(in, 0, "the input ended after 0 of " + std::to_string(n) + " ants");
+    if (ended(in)) fault(in, in.at, 0, "the input ended after 0 of " + std::to_string(n) + " ants");
 }
 
 // The entry in.ant of n, on a stick of length l.
 inline void read_posed_entry(input& in, int& x, char& h, int n, int l) {
     const met found = number(in, x, "position");
     if (found == met::end)
-        fault(in, 0, "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants");
-    if (found != met::number) no_number(in, found, "a position");
+        fault(in, in.at, 0,
+              "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants");
+    if (found != met::number) no_number(in, found, "a position", n);
     if (x < 0 || x > l)
-        fault(in, in.ant, "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")");
+        fault(in, in.item, in.ant,
+              "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")");
+    const place position = in.item;
     skip_space(in);
-    if (!read_heading(in, h)) fault(in, in.ant, "the input ended after its position");
-    if (h != 'L' && h != 'R')
-        fault(in, in.ant, "heading " + shown(static_cast<unsigned char>(h)) + " is neither L nor R");
+    if (!read_heading(in, h)) fault(in, in.at, in.ant, "the input ended after its position");
+    if (h == 'L' || h == 'R') return;
+    const int c = static_cast<unsigned char>(h);
+    // A number where the heading should be: the heading was left out, and
+    // this is the next entry's position, or the next header.
+    if (digit(c) || c == '+' || c == '-')
+        fault(in, in.last.after, in.ant, "the ant at position " + std::to_string(x) + " has no heading (L or R)");
+    if ((c == '.' || c == ',') && same(in.item, in.last.after) && digit(look(in)))
+        fault(in, position, in.ant, not_whole(in, c));
+    fault(in, in.item, in.ant, "heading " + shown(c) + " is neither L nor R");
 }

@@ -1,0 +1,116 @@
+// The command line of ants, GNU style, and the texts of --help and --version.
+// Included by a.cpp, of which it is a part.
+//
+// The options are parsed here rather than by getopt_long, so that a mistake
+// is told in the same words on every platform; the words are those that GNU
+// getopt uses.
+#pragma once
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+// What the command line asks of a run.
+struct request {
+    bool strict = false;
+    std::vector<std::string> files; // in order; empty for standard input alone
+};
+
+const char* const usage = R"(Usage: ants [OPTION]... [FILE]...
+Answer "ants on a stick" puzzles: for each, after how many seconds the last
+ant falls off the stick, and which ant (or which two). Each FILE is a batch
+of its own, read in turn; with no FILE, or where FILE is -, standard input.
+
+Each instance is the stick's length, the number of ants, then one entry for
+each ant: its position and its heading, a character that is L to face left
+and anything else to face right. Any white space separates them, as in
+"10 3  1 R  5 L  9 L". Each answer is written as soon as the instance's last
+entry has been read.
+
+      --strict   stop reading a file at the first instance that is not a
+                 puzzle as posed, and say what is wrong: a length of 0 or
+                 more, at least one ant, positions on the stick and all
+                 different, headings L or R, and nothing else between them
+      --help     display this help and exit
+      --version  display the version and exit
+
+Messages about the input name the place: FILE:LINE:COLUMN.
+
+Exit status: 0 when every input has ended; 1 when a file could not be
+opened or read, the output could not be written, memory ran out, a number
+did not fit in 32 bits, the input stopped at a character that no header can
+begin while no ant was left to read, or (with --strict) an instance was not
+as posed; 2 for a wrong command line.
+
+)"
+#ifdef _WIN32
+                          "Full documentation: README.txt and ants.txt, beside ants.exe\n";
+#else
+                          "Full documentation: man ants\n";
+#endif
+
+const char* const version = "ants " ANTS_VERSION "\nCopyright (C) " ANTS_YEAR R"( the ants authors.
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
+
+// A mistake on the command line: said as GNU getopt says it, with the hint
+// that follows it in GNU tools.
+int usage_error(const std::string& what) {
+    std::cerr << "ants: " << what << "\nTry 'ants --help' for more information.\n";
+    return 2;
+}
+
+// Options in order, so that whichever of --help and --version comes first
+// answers, and a mistake before it is told instead. Long options may be
+// abbreviated to any prefix that names one of them; an exact name wins. As in
+// GNU tools, options may follow operands, and after "--" everything is an
+// operand. The run goes on where this returns -1, else it ends with the
+// status returned.
+int command_line(int argc, char** argv, request& asked) {
+    static const char* const names[] = {"strict", "help", "version"};
+    bool operands_only = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (operands_only || arg == "-" || arg[0] != '-') {
+            asked.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            operands_only = true;
+            continue;
+        }
+        if (arg[1] != '-') return usage_error(std::string("invalid option -- '") + arg[1] + "'");
+        const std::size_t equals = arg.find('=');
+        const std::string word = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const char* found = nullptr;
+        int matches = 0;
+        std::string candidates;
+        for (const char* name : names) {
+            if (word == name) {
+                found = name;
+                matches = 1;
+                break;
+            }
+            if (std::strncmp(name, word.c_str(), word.size()) == 0) {
+                if (!found) found = name;
+                ++matches;
+                candidates += std::string(" '--") + name + "'";
+            }
+        }
+        if (!found) return usage_error("unrecognized option '" + arg + "'");
+        if (matches > 1) return usage_error("option '" + arg + "' is ambiguous; possibilities:" + candidates);
+        if (equals != std::string::npos)
+            return usage_error(std::string("option '--") + found + "' doesn't allow an argument");
+        if (found == names[0]) {
+            asked.strict = true;
+            continue;
+        }
+        std::cout << (found == names[1] ? usage : version) << std::flush;
+        check_output();
+        return 0;
+    }
+    return -1;
+}
