@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -256,18 +257,22 @@ inline std::string not_whole(input& in, int c) {
     return std::string("the ") + n.field + " " + text + " is written with a separator: write " + plain;
 }
 
-// Where byte c, held unread, stands where a number should begin (what is
-// wanted), and one typo is far likelier than any other, ends the reading with
-// that typo said and pointed at; returns where none is, having read at most
-// the byte after c, for the caller to say what c is. A heading letter
-// where a header should begin says that the instance before, whose count was
-// last_count, may have more entries than its count.
-inline void likely_typo(input& in, int c, const std::string& wanted, bool header, int last_count) {
-    const place at = in.at;
-    if ((c == '.' || c == ',') && in.last.field && same(at, in.last.after)) {
-        take(in);
-        if (digit(look(in))) fault(in, in.item, 0, not_whole(in, c));
-    }
+// Where byte c, held unread, stands where a number should begin, right after
+// the number read last, and a digit follows it: a decimal point or a
+// separator, said with the number it belongs to. Returns where that is not
+// so, having read at most the byte after c.
+inline void not_whole_typo(input& in, int c) {
+    if ((c != '.' && c != ',') || !in.last.field || !same(in.at, in.last.after)) return;
+    take(in);
+    if (digit(look(in))) fault(in, in.item, 0, not_whole(in, c));
+}
+
+// Where byte c, at place at, stands where a number should begin (what is
+// wanted), and one typo is far likelier than any other, ends the reading
+// with that typo said and pointed at. A heading letter where a header should
+// begin says that the instance before, whose count was last_count, may have
+// more entries than its count says.
+inline void likely_typo(const input& in, int c, place at, const std::string& wanted, bool header, int last_count) {
     if (c == '#' || c == ';')
         fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin: the input has no comments");
     if (header && (c == 'L' || c == 'R' || c == 'l' || c == 'r') && in.instance > 1)
@@ -286,7 +291,14 @@ inline void check_header(input& in, int n) {
     if (c == EOF || digit(c) || c == '+' || c == '-' || space(c)) return;
     const std::string wanted = "a length or an ant count";
     const place at = in.at;
-    likely_typo(in, c, wanted, true, n);
+    // After a header read whole, with no entries to read, the byte stands
+    // where the next instance's header should begin.
+    const place count_end = in.last.after;
+    not_whole_typo(in, c);
+    if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 &&
+        (count_end.line > in.header.line || (count_end.line == in.header.line && count_end.column > in.header.column)))
+        ++in.instance;
+    likely_typo(in, c, at, wanted, true, n);
     fault(in, at, 0, shown(c) + " where " + wanted + " should begin");
 }
 
@@ -328,7 +340,8 @@ inline void skip_bom(input& in) {
     if (found == met::sign) fault(in, in.item, in.ant, "a sign with no digit after it where " + wanted + " should be");
     const int c = look(in);
     const place at = in.at;
-    likely_typo(in, c, wanted, in.ant == 0, last_count);
+    not_whole_typo(in, c);
+    likely_typo(in, c, at, wanted, in.ant == 0, last_count);
     fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin");
 }
 
