@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "harness.hpp"
@@ -127,6 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     both b{data, size, open(data, size), {}};
     b.in.file = open(data, size);
 
+    // A UTF-16 mark is said at once; a lone first byte of one stops every
+    // run where no header can begin, whatever follows it.
+    if (size > 0 && (data[0] == 0xff || data[0] == 0xfe)) {
+        const bool utf16 = size > 1 && data[1] == (data[0] ^ 1);
+        bool said = false;
+        try {
+            skip_bom(b.in);
+        } catch (const std::runtime_error&) {
+            said = true;
+        }
+        fuzz::require(said == utf16, "UTF-16 is told otherwise");
+        fuzz::require(said || look(b.in) == data[0], "a first byte of a UTF-16 mark is not the next to read");
+        std::fclose(b.ref);
+        std::fclose(b.in.file);
+        return 0;
+    }
     skip_ref_bom(b.ref);
     skip_bom(b.in);
     fuzz::require(std::ftell(b.ref) == b.taken(), "a byte-order mark is skipped otherwise");

@@ -1,6 +1,7 @@
 // Feeds one fuzz input to a solver as its standard input and checks what must
 // hold for every input: the run returns, with status 0, or with status 1 and a
-// message; and every line it writes is one of the two answer lines.
+// message that begins with the place it is about; and every line it writes is
+// one of the two answer lines.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +51,17 @@ inline bool answer_line(const std::string& text) {
     return literal(text, at, ".") && at == text.size();
 }
 
+// "ants: standard input:LINE:COLUMN: instance K[, ant I]: ...", one line: the
+// form of every message about the input.
+inline bool place_first(const std::string& text) {
+    std::size_t at = 0;
+    if (!literal(text, at, "ants: standard input:") || !number(text, at) || !literal(text, at, ":") ||
+        !number(text, at) || !literal(text, at, ": instance ") || !number(text, at))
+        return false;
+    if (literal(text, at, ", ant ") && !number(text, at)) return false;
+    return literal(text, at, ": ") && text.find('\n') == text.size() - 1;
+}
+
 inline void require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "fuzz: %s\n", what);
@@ -84,7 +96,7 @@ inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)()) 
 
     require(status == 0 || status == 1, "the run ended with a status other than 0 or 1");
     require((status == 0) == err.str().empty(), "a message without a failure, or a failure without one");
-    require(status == 0 || err.str().rfind("ants: ", 0) == 0, "a failure message that does not name the program");
+    require(status == 0 || place_first(err.str()), "a failure message that does not begin with the place");
     const std::string text = out.str();
     require(text.empty() || text.back() == '\n', "output that does not end a line");
     std::istringstream lines(text);

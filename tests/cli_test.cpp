@@ -276,7 +276,7 @@ TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
     how.memory = 64UL << 20;
     const outcome got = run(program(), input, how);
     EXPECT_EQ(got.out, line(7, 3));
-    EXPECT_EQ(got.err, "ants: out of memory for an instance of 4000000 ants\n");
+    EXPECT_EQ(got.err, "ants: standard input:2:1: instance 2: out of memory for 4000000 ants\n");
     EXPECT_EQ(got.status, 1);
 }
 
@@ -322,21 +322,40 @@ TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
 }
 
 TEST_P(BothSolvers, HeaderThatNothingConsumes) {
+    const auto stop = [](const std::string& where, const std::string& found) {
+        return "ants: standard input:" + where + ": " + found + " where a length or an ant count should begin\n";
+    };
     const std::vector<fault_row> rows{
-        {"10 0 x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
-        {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
-         "ants: standard input: 'R' where a length or an ant count should begin\n"},
-        {"10 -1 -x", "", "ants: standard input: 'x' where a length or an ant count should begin\n"},
-        {"\x01", "", "ants: standard input: byte 0x01 where a length or an ant count should begin\n"},
+        // after a header read whole, the next instance's header should begin
+        {"10 0 x", "", stop("1:6: instance 2", "'x'")},
+        {"10 1 4 L 10 0 .", line(4, 4), stop("1:15: instance 3", "'.'")},
+        // in a header that fails to read, its own
+        {"10 -1 -x", "", stop("1:8: instance 2", "'x'")},
+        {"\x01", "", stop("1:1: instance 1", "byte 0x01")},
         // the printable range, from its first character to its last
-        {"10 0 !", "", "ants: standard input: '!' where a length or an ant count should begin\n"},
-        {"10 0 ~", "", "ants: standard input: '~' where a length or an ant count should begin\n"},
-        {"10 0 \x7f", "", "ants: standard input: byte 0x7f where a length or an ant count should begin\n"},
-        {"10 1 4 L 10 0 .", line(4, 4), "ants: standard input: '.' where a length or an ant count should begin\n"},
+        {"10 0 !", "", stop("1:6: instance 2", "'!'")},
+        {"10 0 ~", "", stop("1:6: instance 2", "'~'")},
+        {"10 0 \x7f", "", stop("1:6: instance 2", "byte 0x7f")},
         // the first bytes of a byte-order mark, but not all of it
         {"\xEF\xBB"
          "10 1 3 R",
-         "", "ants: standard input: byte 0xef where a length or an ant count should begin\n"},
+         "", stop("1:1: instance 1", "byte 0xef")},
+        // the typos that such a stop most likely shows
+        {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
+         "ants: standard input:3:1: instance 3: heading 'R' where a length or an ant count should begin: instance 2 "
+         "may have more entries than its count of 0 says\n"},
+        {"10,000 2 1 R 5 L\n", "",
+         "ants: standard input:1:1: instance 1: the length 10,000 is written with a separator: write 10000\n"},
+        {"10 0.5 1 R\n", "", "ants: standard input:1:4: instance 1: the ant count 0.5 is not a whole number\n"},
+        {"# ants\n10 1 3 R\n", "",
+         "ants: standard input:1:1: instance 1: '#' where a length or an ant count should begin: the input has no "
+         "comments\n"},
+        {"\xff\xfe"
+         "1",
+         "",
+         "ants: standard input:1:1: instance 1: the input is UTF-16 (it begins with bytes ff fe), and ants reads ASCII "
+         "or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with Set-Content -Encoding "
+         "ascii (in PowerShell)\n"},
     };
     expect_faults(program(), rows);
 }
@@ -359,23 +378,23 @@ TEST_P(BothSolvers, NumbersThatFit) {
 // it stay written. Nothing is wrapped round into a number nobody wrote.
 TEST_P(BothSolvers, NumbersOutOfRange) {
     const auto fit = [](const std::string& where) {
-        return "ants: standard input: " + where + " does not fit in 32 bits (-2147483648 to 2147483647)\n";
+        return "ants: standard input:" + where + " does not fit in 32 bits (-2147483648 to 2147483647)\n";
     };
     const std::vector<fault_row> rows{
-        {"2147483648 1 3 R", "", fit("instance 1: the length")},
-        {"-2147483649 1 3 R", "", fit("instance 1: the length")},
-        {"4294967306 1 3 R", "", fit("instance 1: the length")},
-        {"10 2147483648 3 R", "", fit("instance 1: the ant count")},
-        {"10 -2147483649 3 R", "", fit("instance 1: the ant count")},
-        {"10 1 3 R 10 1 3000000000 L", line(7, 3), fit("instance 2, ant 1: the position")},
-        {"10 2 3 R -2147483649 L", "", fit("instance 1, ant 2: the position")},
+        {"2147483648 1 3 R", "", fit("1:1: instance 1: the length")},
+        {"-2147483649 1 3 R", "", fit("1:1: instance 1: the length")},
+        {"4294967306 1 3 R", "", fit("1:1: instance 1: the length")},
+        {"10 2147483648 3 R", "", fit("1:4: instance 1: the ant count")},
+        {"10 -2147483649 3 R", "", fit("1:4: instance 1: the ant count")},
+        {"10 1 3 R 10 1 3000000000 L", line(7, 3), fit("1:15: instance 2, ant 1: the position")},
+        {"10 2 3 R -2147483649 L", "", fit("1:10: instance 1, ant 2: the position")},
         // eleven digits, whole in one chunk of the reader; and more
-        {"10 1 21474836470 R", "", fit("instance 1, ant 1: the position")},
-        {"10 1 2147483647000 R", "", fit("instance 1, ant 1: the position")},
+        {"10 1 21474836470 R", "", fit("1:6: instance 1, ant 1: the position")},
+        {"10 1 2147483647000 R", "", fit("1:6: instance 1, ant 1: the position")},
         // beyond 64 bits, and beyond with leading zeros
-        {"10 1 18446744073709551626 R", "", fit("instance 1, ant 1: the position")},
-        {"10 1 -99999999999999999999999999999999 R", "", fit("instance 1, ant 1: the position")},
-        {"10 1 00000000000000000000002147483648 R", "", fit("instance 1, ant 1: the position")},
+        {"10 1 18446744073709551626 R", "", fit("1:6: instance 1, ant 1: the position")},
+        {"10 1 -99999999999999999999999999999999 R", "", fit("1:6: instance 1, ant 1: the position")},
+        {"10 1 00000000000000000000002147483648 R", "", fit("1:6: instance 1, ant 1: the position")},
     };
     expect_faults(program(), rows);
 }
@@ -388,9 +407,9 @@ TEST_P(BothSolvers, NumberOutOfRangeSaidAtOnce) {
     EXPECT_EQ(child.line(), line(7, 3));
     const outcome got = child.end();
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(
-        got.err,
-        "ants: standard input: instance 2, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)\n");
+    EXPECT_EQ(got.err,
+              "ants: standard input:2:6: instance 2, ant 1: the position does not fit in 32 bits (-2147483648 to "
+              "2147483647)\n");
     EXPECT_EQ(got.status, 1);
 }
 

@@ -18,11 +18,10 @@ namespace {
 
 const std::string instance = "10 1 3 R\n";
 const std::string try_help = "Try 'ants --help' for more information.\n";
-
-// An operand is most likely a file that was meant as the input.
-std::string try_input(const std::string& operand) {
-    return "Try 'ants < " + operand + "', or 'ants --help' for more information.\n";
-}
+const std::string version = "ants " ANTS_VERSION "\nCopyright (C) " ANTS_YEAR " the ants authors.\n"
+                            "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n";
 
 outcome run_with(const std::vector<std::string>& args) {
     setup how;
@@ -30,9 +29,10 @@ outcome run_with(const std::vector<std::string>& args) {
     return run(ANTS, instance, how);
 }
 
+// Mistakes are told in the words of GNU getopt, whatever the platform.
 TEST(CommandLine, Table) {
     const std::string help = run_with({"--help"}).out;
-    ASSERT_EQ(help.rfind("Usage: ants [--strict] < INPUT\n", 0), 0U) << help;
+    ASSERT_EQ(help.rfind("Usage: ants [OPTION]... [FILE]...\n", 0), 0U) << help;
     const struct {
         std::vector<std::string> args;
         std::string out;
@@ -41,22 +41,35 @@ TEST(CommandLine, Table) {
     } rows[] = {
         {{}, line(7, 3), "", 0},
         {{"--"}, line(7, 3), "", 0},
+        {{"-"}, line(7, 3), "", 0},
         {{"--strict"}, line(7, 3), "", 0},
         {{"--str"}, line(7, 3), "", 0},
+        {{"--s"}, line(7, 3), "", 0},
         {{"--strict", "--help"}, help, "", 0},
-        {{"--version"}, "ants " ANTS_VERSION "\n", "", 0},
-        {{"--version", "--help"}, "ants " ANTS_VERSION "\n", "", 0},
+        {{"--version"}, version, "", 0},
+        {{"--vers"}, version, "", 0},
+        {{"--version", "--help"}, version, "", 0},
+        {{"--help", "--bogus"}, help, "", 0},
         {{"--he"}, help, "", 0},
+        // options may follow operands, and nothing is read before they are all seen
         {{"input.txt", "--help"}, help, "", 0},
-        {{"input.txt"}, "", "ants: extra operand 'input.txt'\n" + try_input("input.txt"), 2},
-        {{"--strict", "input.txt"}, "", "ants: extra operand 'input.txt'\n" + try_input("input.txt"), 2},
-        {{"-"}, "", "ants: extra operand '-'\n" + try_input("-"), 2},
-        {{"--", "--help"}, "", "ants: extra operand '--help'\n" + try_input("--help"), 2},
-        {{"a.txt", "b.txt"}, "", "ants: extra operand 'a.txt'\n" + try_input("a.txt"), 2},
+        {{"--bogus", "--help"}, "", "ants: unrecognized option '--bogus'\n" + try_help, 2},
+        {{"--", "--help"}, "", "ants: --help: No such file or directory\n", 1},
         {{"--frobnicate"}, "", "ants: unrecognized option '--frobnicate'\n" + try_help, 2},
+        {{"--verison"}, "", "ants: unrecognized option '--verison'\n" + try_help, 2},
+        {{"--helpx"}, "", "ants: unrecognized option '--helpx'\n" + try_help, 2},
+        {{"---x"}, "", "ants: unrecognized option '---x'\n" + try_help, 2},
+        {{"--bogus=1"}, "", "ants: unrecognized option '--bogus=1'\n" + try_help, 2},
         {{"-x"}, "", "ants: invalid option -- 'x'\n" + try_help, 2},
+        {{"-hx"}, "", "ants: invalid option -- 'h'\n" + try_help, 2},
         {{"--help=x"}, "", "ants: option '--help' doesn't allow an argument\n" + try_help, 2},
+        {{"--he=x"}, "", "ants: option '--help' doesn't allow an argument\n" + try_help, 2},
         {{"--strict=yes"}, "", "ants: option '--strict' doesn't allow an argument\n" + try_help, 2},
+        {{"--version="}, "", "ants: option '--version' doesn't allow an argument\n" + try_help, 2},
+        {{"--=x"},
+         "",
+         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--help' '--version'\n" + try_help,
+         2},
     };
     for (const auto& r : rows) {
         std::string shown;

@@ -20,36 +20,97 @@ setup strictly() {
     return how;
 }
 
-std::string fault(const std::string& what) { return "ants: standard input: " + what + "\n"; }
+// A message about standard input, at LINE:COLUMN.
+std::string fault(const std::string& place, const std::string& what) {
+    return "ants: standard input:" + place + ": " + what + "\n";
+}
 
 // One row a rule, and the lines of the instances before the fault.
 TEST(Strict, FirstFaultStopsTheRun) {
     const std::vector<fault_row> rows{
-        {"-1 1 0 R", "", fault("instance 1: length -1 is below 0")},
-        {"10 0 10 1 3 R", "", fault("instance 1: ant count 0 is below 1")},
-        {"10 1 3 R 10 -2 3 R", line(7, 3), fault("instance 2: ant count -2 is below 1")},
-        {"10 2 3 R 11 L", "", fault("instance 1, ant 2: position 11 is off the stick (0 to 10)")},
-        {"10 1 -1 R", "", fault("instance 1, ant 1: position -1 is off the stick (0 to 10)")},
-        {"10 3 1 R 5 L 1 L", "", fault("instance 1: more than one ant at position 1")},
+        {"-1 1 0 R", "", fault("1:1", "instance 1: length -1 is below 0")},
+        {"10 0 10 1 3 R", "", fault("1:4", "instance 1: ant count 0 is below 1")},
+        {"10 1 3 R 10 -2 3 R", line(7, 3), fault("1:13", "instance 2: ant count -2 is below 1")},
+        {"10 2 3 R 11 L", "", fault("1:10", "instance 1, ant 2: position 11 is off the stick (0 to 10)")},
+        {"10 1 -1 R", "", fault("1:6", "instance 1, ant 1: position -1 is off the stick (0 to 10)")},
+        {"10 3 1 R 5 L 1 L", "", fault("1:1", "instance 1: more than one ant at position 1")},
         {"10 1 3 R\n10 1 3 R\n10 2 4 R 3 l", line(7, 3) + line(7, 3),
-         fault("instance 3, ant 2: heading 'l' is neither L nor R")},
-        {"10 1 3 \x01", "", fault("instance 1, ant 1: heading byte 0x01 is neither L nor R")},
+         fault("3:12", "instance 3, ant 2: heading 'l' is neither L nor R")},
+        {"10 1 3 \x01", "", fault("1:8", "instance 1, ant 1: heading byte 0x01 is neither L nor R")},
         // the typo that shifts the rest of a batch when nothing is examined
-        {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("instance 1, ant 2: 'q' where a position should begin")},
-        {"x", "", fault("instance 1: 'x' where a length should begin")},
-        {"10 1 3 R x", line(7, 3), fault("instance 2: 'x' where a length should begin")},
-        {"10 1 3 R 3 R", line(7, 3), fault("instance 2: 'R' where the ant count should begin")},
-        {"10 1 3 RL", line(7, 3), fault("instance 2: 'L' where a length should begin")},
-        {"10 1 - 3 R", "", fault("instance 1, ant 1: a sign with no digit after it where a position should be")},
-        {"-", "", fault("instance 1: a sign with no digit after it where a length should be")},
+        {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("1:10", "instance 1, ant 2: 'q' where a position should begin")},
+        {"x", "", fault("1:1", "instance 1: 'x' where a length should begin")},
+        {"10 1 3 R x", line(7, 3), fault("1:10", "instance 2: 'x' where a length should begin")},
+        {"10 1 3 R 3 x", line(7, 3), fault("1:12", "instance 2: 'x' where the ant count should begin")},
+        {"10 1 - 3 R", "", fault("1:6", "instance 1, ant 1: a sign with no digit after it where a position should be")},
+        {"-", "", fault("1:1", "instance 1: a sign with no digit after it where a length should be")},
         // the input ends inside an instance
-        {"10", "", fault("instance 1: the input ended after the length")},
-        {"10 2\n", "", fault("instance 1: the input ended after 0 of 2 ants")},
-        {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), fault("instance 2: the input ended after 2 of 3 ants")},
-        {"10 1 3", "", fault("instance 1, ant 1: the input ended after its position")},
+        {"10", "", fault("1:3", "instance 1: the input ended after the length")},
+        {"10 2\n", "", fault("2:1", "instance 1: the input ended after 0 of 2 ants")},
+        {"10 1 3 R 10 3 4 L 5 R ", line(7, 3), fault("1:23", "instance 2: the input ended after 2 of 3 ants")},
+        {"10 1 3", "", fault("1:7", "instance 1, ant 1: the input ended after its position")},
         // a number that does not fit is refused as it is without --strict
         {"10 1 99999999999 R", "",
-         fault("instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
+         fault("1:6", "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
+        // lines are counted by LF, and a tab moves on to the next of the
+        // stops every eight columns
+        {"10 1\r\n\t3 R\r\n10 1\n\t 11 L", line(7, 3),
+         fault("4:10", "instance 2, ant 1: position 11 is off the stick (0 to 10)")},
+        {"10 1 3 R\n10 1\n  \t\t4 r", line(7, 3), fault("3:19", "instance 2, ant 1: heading 'r' is neither L nor R")},
+    };
+    expect_faults(ANTS, rows, strictly());
+}
+
+std::string utf16(const std::string& bytes) {
+    return "instance 1: the input is UTF-16 (it begins with bytes " + bytes +
+           "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with "
+           "Set-Content -Encoding ascii (in PowerShell)";
+}
+
+// Where what stands makes one typo far likelier than any other, the message
+// says that typo, and the place points at it.
+TEST(Strict, LikelyTypos) {
+    const std::vector<fault_row> rows{
+        // a heading left out: the next position is read where it should be
+        {"10 3  1 R  5  9 L\n", "", fault("1:13", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
+        {"10 2 1 R 5\n10 1 3 R\n", "",
+         fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
+        {"10 2 1 R 5 -3 L\n", "", fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
+        // a number that is not whole, or written with a separator
+        {"10 2 3.5 L 4 R\n", "", fault("1:6", "instance 1, ant 1: the position 3.5 is not a whole number")},
+        {"10 2.25 1 R 3 L\n", "", fault("1:4", "instance 1: the ant count 2.25 is not a whole number")},
+        {"10,000 2 1 R 5 L\n", "",
+         fault("1:1", "instance 1: the length 10,000 is written with a separator: write 10000")},
+        {"10 1 3 R\n+01,000 1 4 L\n", line(7, 3),
+         fault("2:1", "instance 2: the length +01,000 is written with a separator: write +01000")},
+        {"100 1 1,5 L\n", "",
+         fault("1:7", "instance 1, ant 1: the position 1,5 is written with a separator: write 15")},
+        // not followed by a digit: only the character is at fault
+        {"10 1 3. L\n", "", fault("1:7", "instance 1, ant 1: heading '.' is neither L nor R")},
+        {"10, 1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
+        // one entry more than the count says: its heading stands where the
+        // next header should begin
+        {"10 2 1 R 5 L 9 L\n10 1 3 R\n", line(9, 5),
+         fault("1:16", "instance 2: heading 'L' where the ant count should begin: instance 1 may have more entries "
+                       "than its count of 2 says")},
+        {"10 1 3 RL", line(7, 3),
+         fault("1:9", "instance 2: heading 'L' where a length should begin: instance 1 may have more entries than "
+                      "its count of 1 says")},
+        {"10 1 3 R 3 r", line(7, 3),
+         fault("1:12", "instance 2: heading 'r' where the ant count should begin: instance 1 may have more entries "
+                       "than its count of 1 says")},
+        // comments
+        {"# ants\n10 1 3 R\n", "",
+         fault("1:1", "instance 1: '#' where a length should begin: the input has no comments")},
+        {"10 1 3 R ; more\n", line(7, 3),
+         fault("1:10", "instance 2: ';' where a length should begin: the input has no comments")},
+        {"10 2 3 R # the second\n", "",
+         fault("1:10", "instance 1, ant 2: '#' where a position should begin: the input has no comments")},
+        // UTF-16, as Windows PowerShell 5.1 writes with >
+        {"\xff\xfe"
+         "1",
+         "", fault("1:1", utf16("ff fe"))},
+        {"\xfe\xff", "", fault("1:1", utf16("fe ff"))},
     };
     expect_faults(ANTS, rows, strictly());
 }
@@ -58,14 +119,14 @@ TEST(Strict, FirstFaultStopsTheRun) {
 // it are in, with the input still open: nothing waits for what follows it.
 TEST(Strict, FaultSaidBeforeMoreInputComes) {
     const std::vector<fault_row> rows{
-        {"10 0\n", "", fault("instance 1: ant count 0 is below 1")},
-        {"-5\n", "", fault("instance 1: length -5 is below 0")},
-        {"-5 1\n", "", fault("instance 1: length -5 is below 0")},
-        {"10 1 11\n", "", fault("instance 1, ant 1: position 11 is off the stick (0 to 10)")},
-        {"10 1 3 R\n10 2 4 x", line(7, 3), fault("instance 2, ant 1: heading 'x' is neither L nor R")},
+        {"10 0\n", "", fault("1:4", "instance 1: ant count 0 is below 1")},
+        {"-5\n", "", fault("1:1", "instance 1: length -5 is below 0")},
+        {"-5 1\n", "", fault("1:1", "instance 1: length -5 is below 0")},
+        {"10 1 11\n", "", fault("1:6", "instance 1, ant 1: position 11 is off the stick (0 to 10)")},
+        {"10 1 3 R\n10 2 4 x", line(7, 3), fault("2:8", "instance 2, ant 1: heading 'x' is neither L nor R")},
         // out of range from its eleventh digit on, whatever comes after it
         {"10 1 99999999999", "",
-         fault("instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
+         fault("1:6", "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
     };
     for (const fault_row& r : rows) {
         SCOPED_TRACE(testing::Message() << "sent: \"" << r.input << "\"");
