@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -91,11 +92,18 @@ TEST(CommandLine, HelpThatCannotBeWritten) {
     EXPECT_EQ(got.status, 1);
 }
 
+// The long options a text names; one shortened to a beginning of another that
+// it names, as an example of abbreviation, counts as that one.
 std::set<std::string> options_in(const std::string& text) {
     const std::regex option(R"(--([a-z][a-z-]*))");
     std::set<std::string> found;
     for (auto m = std::sregex_iterator(text.begin(), text.end(), option); m != std::sregex_iterator(); ++m)
         found.insert((*m)[1]);
+    const std::set<std::string> all = found;
+    std::erase_if(found, [&](const std::string& name) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& other) { return other != name && other.rfind(name, 0) == 0; });
+    });
     return found;
 }
 
