@@ -229,102 +229,6 @@ void repeat_last(array<ant>& ants, int n) {
     ants.insert(ants.end(), std::min(missing, ants.size()), last);
 }
 
-// Under --strict, two ants on one position are not a puzzle as posed. The
-// entries are sorted by now, and no place is kept for each: the message
-// points at the instance's header.
-void one_per_spot(const array<ant>& ants, const input& in) {
-    const auto twin =
-        std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
-    if (twin != ants.end()) fault(in, in.header, 0, "more than one ant at position " + std::to_string(twin->pos));
-}
-
-// Answers every instance of one input, until it ends; false where a fault
-// ended it first, which has been said. The input variables start afresh, as
-// in a run of its own.
-bool answer_all(input& in, bool strict) {
-    int n = 0;
-    try {
-        int l = 0;
-        int x = 0;
-        char h = 0;
-        skip_bom(in);
-        const auto header = strict ? read_posed_header : read_header;
-        header(in, l, n);
-        while (!ended(in)) {
-            check_header(in, n);
-            if (n > 0) {
-                array<ant> ants = room_for(n);
-                for (in.ant = 1; in.ant <= n; ++in.ant) {
-                    if (strict)
-                        read_posed_entry(in, x, h, n, l);
-                    else
-                        read_entry(in, x, h);
-                    ants.push_back({x, x, h == 'L' ? -1 : 1});
-                    if (ended(in)) {
-                        repeat_last(ants, n);
-                        break;
-                    }
-                }
-                std::sort(ants.begin(), ants.end());
-                if (strict) one_per_spot(ants, in);
-                count(ants, l);
-            }
-            ++in.instance;
-            in.ant = 0;
-            header(in, l, n);
-        }
-        return true;
-    } catch (...) {
-        say_fault(in, n);
-        return false;
-    }
-}
-
-// A file named on the command line, or standard input for "-". One that
-// cannot be opened or read is named with the reason, as cat names it.
-bool answer_file(const std::string& name, bool strict) {
-    if (name == "-") {
-        input in;
-        return answer_all(in, strict);
-    }
-    input in;
-    in.file = std::fopen(name.c_str(), "r");
-    in.name = name;
-    if (!in.file) {
-        std::cerr << "ants: " << name << ": " << std::strerror(errno) << '\n';
-        return false;
-    }
-    static char buffer[1 << 16];
-    std::setvbuf(in.file, buffer, _IOFBF, sizeof buffer);
-#ifdef FSETLOCKING_BYCALLER
-    __fsetlocking(in.file, FSETLOCKING_BYCALLER);
-#endif
-    const bool read = answer_all(in, strict);
-    std::fclose(in.file);
-    return read;
-}
-
-// Each file is a batch of its own, read in turn; a fault ends the reading of
-// its file, and the next one is read. Only output that cannot be written
-// ends the run at once.
-int main(int argc, char** argv) {
-    own_stdio();
-    try {
-        request asked;
-        if (const int status = command_line(argc, argv, asked); status >= 0) return status;
-        if (asked.files.empty()) asked.files.emplace_back("-");
-        int status = 0;
-        for (const std::string& name : asked.files) {
-            if (!answer_file(name, asked.strict)) status = 1;
-            if (!std::cout) return 1;
-        }
-        return status;
-    } catch (const std::exception& e) { // the help or the version that cannot be written
-        std::cerr << "ants: " << e.what() << '\n';
-        return 1;
-    }
-}
-
 // One half-unit move; false where the position would leave the 32-bit range,
 // which only an ant far off the stick can reach.
 bool step(ant& a) { return !__builtin_add_overflow(a.pos, a.dir, &a.pos); }
@@ -345,6 +249,115 @@ bool pass(std::deque<ant>& line) {
         }
     }
     return true;
+}
+
+#include "draw.hpp"
+
+// Under --strict, two ants on one position are not a puzzle as posed. The
+// entries are sorted by now, and no place is kept for each: the message
+// points at the instance's header.
+void one_per_spot(const array<ant>& ants, const input& in) {
+    const auto twin =
+        std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
+    if (twin != ants.end()) fault(in, in.header, 0, "more than one ant at position " + std::to_string(twin->pos));
+}
+
+// The n entries of an instance on a stick of length l, into the last
+// position and heading read; an instance cut short by the end of the input
+// repeats its last entry.
+array<ant> read_ants(input& in, bool strict, int l, int n, int& x, char& h) {
+    array<ant> ants = room_for(n);
+    for (in.ant = 1; in.ant <= n; ++in.ant) {
+        if (strict)
+            read_posed_entry(in, x, h, n, l);
+        else
+            read_entry(in, x, h);
+        ants.push_back({x, x, h == 'L' ? -1 : 1});
+        if (ended(in)) {
+            repeat_last(ants, n);
+            break;
+        }
+    }
+    return ants;
+}
+
+// Answers every instance of one input, until it ends; false where a fault
+// ended it first, which has been said. The input variables start afresh, as
+// in a run of its own.
+bool answer_all(input& in, const request& asked) {
+    const bool strict = asked.strict;
+    int n = 0;
+    try {
+        int l = 0;
+        int x = 0;
+        char h = 0;
+        skip_bom(in);
+        const auto header = strict ? read_posed_header : read_header;
+        header(in, l, n);
+        while (!ended(in)) {
+            check_header(in, n);
+            if (n > 0) {
+                array<ant> ants = read_ants(in, strict, l, n, x, h);
+                std::sort(ants.begin(), ants.end());
+                if (strict) one_per_spot(ants, in);
+                if (asked.draw) draw(ants, l, in.instance, asked.colour);
+                count(ants, l);
+            }
+            ++in.instance;
+            in.ant = 0;
+            header(in, l, n);
+        }
+        return true;
+    } catch (...) {
+        say_fault(in, n);
+        return false;
+    }
+}
+
+// A file named on the command line, or standard input for "-". One that
+// cannot be opened or read is named with the reason, as cat names it.
+bool answer_file(const std::string& name, const request& asked) {
+    if (name == "-") {
+        input in;
+        return answer_all(in, asked);
+    }
+    input in;
+    in.file = std::fopen(name.c_str(), "r");
+    in.name = name;
+    if (!in.file) {
+        std::cerr << "ants: " << name << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    static char buffer[1 << 16];
+    std::setvbuf(in.file, buffer, _IOFBF, sizeof buffer);
+#ifdef FSETLOCKING_BYCALLER
+    __fsetlocking(in.file, FSETLOCKING_BYCALLER);
+#endif
+    const bool read = answer_all(in, asked);
+    std::fclose(in.file);
+    return read;
+}
+
+// Each file is a batch of its own, read in turn; a fault ends the reading of
+// its file, and the next one is read. Only output that cannot be written
+// ends the run at once.
+int main(int argc, char** argv) {
+    own_stdio();
+    try {
+        request asked;
+        if (const int status = command_line(argc, argv, asked); status >= 0) return status;
+        if (asked.files.empty()) asked.files.emplace_back("-");
+        asked.colour = asked.draw && colour_wanted();
+        int status = 0;
+        for (const std::string& name : asked.files) {
+            if (!answer_file(name, asked)) status = 1;
+            if (!std::cout) return 1;
+        }
+        return status;
+    } catch (const std::exception& e) { // the help or the version that cannot be written
+        std::cerr << "ants: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 // Moves the ants pass by pass in doubled coordinates, so that ants meeting

@@ -14,6 +14,8 @@
 // What the command line asks of a run.
 struct request {
     bool strict = false;
+    bool draw = false;
+    bool colour = false;            // in the pictures of --draw
     std::vector<std::string> files; // in order; empty for standard input alone
 };
 
@@ -32,6 +34,10 @@ entry has been read.
                  puzzle as posed, and say what is wrong: a length of 0 or
                  more, at least one ant, positions on the stick and all
                  different, headings L or R, and nothing else between them
+      --draw     before each answer, draw the walk of the ants: a row for
+                 each half second, a letter for each ant, upper case while
+                 it faces right, lower case while it faces left, and * where
+                 two meet; then where and when each fell
       --help     display this help and exit
       --version  display the version and exit
 
@@ -58,19 +64,47 @@ There is NO WARRANTY, to the extent permitted by law.
 
 // A mistake on the command line: said as GNU getopt says it, with the hint
 // that follows it in GNU tools.
-int usage_error(const std::string& what) {
+inline int usage_error(const std::string& what) {
     std::cerr << "ants: " << what << "\nTry 'ants --help' for more information.\n";
     return 2;
 }
 
+// The long options, in the order GNU getopt would list them.
+constexpr const char* long_options[] = {"strict", "draw", "help", "version"};
+
+// The long option that arg (--NAME or --NAME=VALUE) names, whole or by a
+// beginning that names only one; an exact name wins. Null where it names
+// none or more than one, which has been said.
+inline const char* long_option(const std::string& arg) {
+    const std::size_t equals = arg.find('=');
+    const std::string word = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const char* found = nullptr;
+    std::string candidates;
+    int matches = 0;
+    for (const char* name : long_options) {
+        if (word == name) return name;
+        if (std::strncmp(name, word.c_str(), word.size()) != 0) continue;
+        found = found ? found : name;
+        ++matches;
+        candidates += std::string(" '--") + name + "'";
+    }
+    if (!found) {
+        usage_error("unrecognized option '" + arg + "'");
+    } else if (matches > 1) {
+        std::string what = "option '";
+        what += arg;
+        what += "' is ambiguous; possibilities:";
+        usage_error(what + candidates);
+        return nullptr;
+    }
+    return found;
+}
+
 // Options in order, so that whichever of --help and --version comes first
-// answers, and a mistake before it is told instead. Long options may be
-// abbreviated to any prefix that names one of them; an exact name wins. As in
-// GNU tools, options may follow operands, and after "--" everything is an
-// operand. The run goes on where this returns -1, else it ends with the
-// status returned.
-int command_line(int argc, char** argv, request& asked) {
-    static const char* const names[] = {"strict", "help", "version"};
+// answers, and a mistake before it is told instead. As in GNU tools, options
+// may follow operands, and after "--" everything is an operand. The run goes
+// on where this returns -1, else it ends with the status returned.
+inline int command_line(int argc, char** argv, request& asked) {
     bool operands_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -83,32 +117,16 @@ int command_line(int argc, char** argv, request& asked) {
             continue;
         }
         if (arg[1] != '-') return usage_error(std::string("invalid option -- '") + arg[1] + "'");
-        const std::size_t equals = arg.find('=');
-        const std::string word = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const char* found = nullptr;
-        int matches = 0;
-        std::string candidates;
-        for (const char* name : names) {
-            if (word == name) {
-                found = name;
-                matches = 1;
-                break;
-            }
-            if (std::strncmp(name, word.c_str(), word.size()) == 0) {
-                if (!found) found = name;
-                ++matches;
-                candidates += std::string(" '--") + name + "'";
-            }
-        }
-        if (!found) return usage_error("unrecognized option '" + arg + "'");
-        if (matches > 1) return usage_error("option '" + arg + "' is ambiguous; possibilities:" + candidates);
-        if (equals != std::string::npos)
-            return usage_error(std::string("option '--") + found + "' doesn't allow an argument");
-        if (found == names[0]) {
-            asked.strict = true;
+        const char* const name = long_option(arg);
+        if (!name) return 2;
+        if (arg.find('=') != std::string::npos)
+            return usage_error(std::string("option '--") + name + "' doesn't allow an argument");
+        const std::string option = name;
+        if (option == "strict" || option == "draw") {
+            (option == "strict" ? asked.strict : asked.draw) = true;
             continue;
         }
-        std::cout << (found == names[1] ? usage : version) << std::flush;
+        std::cout << (option == "help" ? usage : version) << std::flush;
         check_output();
         return 0;
     }

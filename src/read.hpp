@@ -174,7 +174,7 @@ inline met number(input& in, int& v, const char* field) {
     if (c == EOF) return met::end;
     if (!digit(c) && c != '-' && c != '+') return met::other;
     in.item = in.at;
-    const char sign = digit(c) ? 0 : static_cast<char>(c);
+    const char sign = digit(c) ? '\0' : static_cast<char>(c);
     const bool negative = c == '-';
     if (sign) {
         take(in);
