@@ -1,8 +1,9 @@
 // Arbitrary bytes as standard input to the counting solver, the shipped entry
-// (renamed so that libFuzzer can provide its own), once as it runs by default
-// and once with --strict. A strict run gives the default's lines or stops
-// with a message after some of them: it answers posed input alike and the
-// rest not at all.
+// (renamed so that libFuzzer can provide its own): as it runs by default,
+// with --strict and with --draw. A strict run gives the default's lines or
+// stops with a message after some of them: it answers posed input alike and
+// the rest not at all. A drawing run gives the default's lines and messages,
+// with a bounded picture before each line.
 #define main count_main
 #include "a.cpp"
 #undef main
@@ -10,24 +11,29 @@
 #include "harness.hpp"
 
 namespace {
-template <bool strict> int ants() {
+// The run as ants is started with no option, or with the one given.
+template <int option> int ants() {
     char name[] = "ants";
-    char option[] = "--strict";
-    char* argv[] = {name, strict ? option : nullptr, nullptr};
-    return count_main(strict ? 2 : 1, argv);
+    char strict[] = "--strict";
+    char draw[] = "--draw";
+    char* argv[] = {name, option == 1 ? strict : draw, nullptr};
+    return count_main(option == 0 ? 1 : 2, argv);
 }
 } // namespace
 
 // Numbers may be of any length: the work of an instance is bounded by the
 // entries it holds, not by the count it declares.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fuzz::outcome loose = fuzz::run(data, size, ants<false>);
-    const fuzz::outcome strict = fuzz::run(data, size, ants<true>);
-    if (strict.status == 0) {
-        fuzz::require(loose.status == 0 && strict.out == loose.out, "--strict answered otherwise than without it");
+    const fuzz::outcome loose = fuzz::run(data, size, ants<0>);
+    const fuzz::outcome posed = fuzz::run(data, size, ants<1>);
+    if (posed.status == 0) {
+        fuzz::require(loose.status == 0 && posed.out == loose.out, "--strict answered otherwise than without it");
     } else {
-        fuzz::require(loose.out.compare(0, strict.out.size(), strict.out) == 0,
+        fuzz::require(loose.out.compare(0, posed.out.size(), posed.out) == 0,
                       "--strict wrote lines that a run without it does not begin with");
     }
+    const fuzz::outcome drawn = fuzz::run(data, size, ants<2>, true);
+    fuzz::require(drawn.status == loose.status && drawn.out == loose.out && drawn.err == loose.err,
+                  "--draw answered otherwise than without it");
     return 0;
 }

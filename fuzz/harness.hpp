@@ -76,7 +76,7 @@ struct outcome {
 
 // One run of the solver on the input as its standard input, and the checks
 // that hold for every run.
-inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)()) {
+inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)(), bool pictures = false) {
     // An empty memory stream is not allowed; /dev/null is the empty input.
     std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
     require(in != nullptr, "cannot open the input stream");
@@ -99,9 +99,21 @@ inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)()) 
     require(status == 0 || place_first(err.str()), "a failure message that does not begin with the place");
     const std::string text = out.str();
     require(text.empty() || text.back() == '\n', "output that does not end a line");
+    // With pictures, the lines before each answer are its picture, bounded
+    // in number and width whatever the input; the answers alone are returned.
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) require(answer_line(line), "a line that is no answer");
-    return {status, text, err.str()};
+    std::string answers;
+    std::size_t picture = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (answer_line(line)) {
+            answers += line + '\n';
+            picture = 0;
+            continue;
+        }
+        require(pictures, "a line that is no answer");
+        require(++picture <= 200 && line.size() <= 160, "a picture larger than its bound");
+    }
+    return {status, answers, err.str()};
 }
 
 } // namespace fuzz
