@@ -1,0 +1,211 @@
+// --draw: a picture of each walk before its answer line. The picture comes
+// from moving the ants, the line from counting; the two must agree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "answers.hpp"
+#include "run.hpp"
+
+namespace {
+
+setup drawing() {
+    setup how;
+    how.args = {"--draw"};
+    return how;
+}
+
+TEST(Draw, Pictures) {
+    const std::vector<row> rows{
+        // two ants meet between two whole positions, in a column of their own
+        {"10 2 4 R 5 L\n", "instance 1: 2 ants on a stick of length 10\n"
+                           "    0         5        10\n"
+                           "    +-.-.-.-.-+-.-.-.-.-+\n"
+                           " 0 |        A b          |\n"
+                           ".5 |         *:          |\n"
+                           " 1 |        a B          |\n"
+                           ".5 |       a  :B         |\n"
+                           " 2 |      a   : B        |\n"
+                           ".5 |     a    :  B       |\n"
+                           " 3 |    a     :   B      |\n"
+                           ".5 |   a      :    B     |\n"
+                           " 4 |  a       :     B    |\n"
+                           ".5 | a        :      B   |\n"
+                           " 5 |a         :       B  |\n"
+                           ".5 |          :        B |\n"
+                           " 6 |          :         B|\n"
+                           "    +-.-.-.-.-+-.-.-.-.-+\n"
+                           "    0         5        10\n"
+                           "  A started at 4 facing right, fell off the left end after 5 s\n"
+                           "  b started at 5 facing left, fell off the right end after 6 s  <- last\n" +
+                               line(6, 5)},
+        // the last two fall at both ends at once
+        {"4 2 3 R 1 L\n", "instance 1: 2 ants on a stick of length 4\n"
+                          "    0       4\n"
+                          "    +-.-.-.-+\n"
+                          " 0 |  a   B  |\n"
+                          ".5 | a     B |\n"
+                          " 1 |a       B|\n"
+                          "    +-.-.-.-+\n"
+                          "    0       4\n"
+                          "  a started at 1 facing left, fell off the left end after 1 s  <- last\n"
+                          "  B started at 3 facing right, fell off the right end after 1 s  <- last\n" +
+                              line(1, 1, 3)},
+        {"3 1 1 R\n", "instance 1: 1 ant on a stick of length 3\n"
+                      "    0     3\n"
+                      "    +-.-.-+\n"
+                      " 0 |  A    |\n"
+                      ".5 |   A   |\n"
+                      " 1 |    A  |\n"
+                      ".5 |     A |\n"
+                      " 2 |      A|\n"
+                      "    +-.-.-+\n"
+                      "    0     3\n"
+                      "  A started at 1 facing right, fell off the right end after 2 s  <- last\n" +
+                          line(2, 1)},
+        // too large to draw, or not a puzzle as posed: a line that says why
+        {"200 1 5 L\n", "instance 1: 1 ant on a stick of length 200\n"
+                        "  not drawn: a stick of length 200 does not fit in 160 columns\n" +
+                            line(5, 5)},
+        {"60 2 1 R 59 R\n", "instance 1: 2 ants on a stick of length 60\n"
+                            "  not drawn: the walk takes longer than 49 seconds, more rows than two screens hold\n" +
+                                line(59, 1)},
+        {"10 2 4 R 4 R\n", "instance 1: 2 ants on a stick of length 10\n"
+                           "  not drawn: two ants on one position are not a puzzle as posed\n" +
+                               line(6, 4)},
+        {"10 1 12 L\n", "instance 1: 1 ant on a stick of length 10\n"
+                        "  not drawn: an ant off the stick is not a puzzle as posed\n" +
+                            line(12, 12)},
+    };
+    expect_answers(ANTS, rows, drawing());
+}
+
+bool is_answer(const std::string& text) { return text.rfind("The last ant will fall down in ", 0) == 0; }
+
+// Every posed instance on a stick of length up to 8, with up to 4 ants: the
+// picture's last row, its legend and the answer line tell one story.
+TEST(Draw, AgreesWithTheAnswerOnEverySmallInstance) {
+    struct posed {
+        int l;
+        std::vector<int> at;
+        std::vector<bool> right;
+    };
+    std::vector<posed> all;
+    std::string input;
+    for (int l = 0; l <= 8; ++l)
+        for (unsigned set = 1; set < (1U << (l + 1)); ++set) {
+            std::vector<int> at;
+            for (int p = 0; p <= l; ++p)
+                if (set >> p & 1) at.push_back(p);
+            if (at.size() > 4) continue;
+            for (unsigned heads = 0; heads < (1U << at.size()); ++heads) {
+                posed q{l, at, {}};
+                input += std::to_string(l) + ' ' + std::to_string(at.size());
+                for (std::size_t i = 0; i < at.size(); ++i) {
+                    q.right.push_back(heads >> i & 1);
+                    input += ' ' + std::to_string(at[i]) + (q.right.back() ? " R" : " L");
+                }
+                input += '\n';
+                all.push_back(q);
+            }
+        }
+    ASSERT_GT(all.size(), 2000U);
+    setup how = drawing();
+    how.seconds = 60;
+    const outcome got = run(ANTS, input, how);
+    ASSERT_EQ(got.status, 0) << got.err;
+    std::istringstream out(got.out);
+    std::string text;
+    for (const posed& q : all) {
+        std::vector<std::string> block;
+        while (std::getline(out, text) && !is_answer(text)) block.push_back(text);
+        ASSERT_TRUE(is_answer(text)) << "no answer line after instance " << &q - all.data() + 1;
+        SCOPED_TRACE(testing::Message() << "instance " << &q - all.data() + 1 << ":\n"
+                                        << [&] {
+                                               std::string b;
+                                               for (const auto& s : block) b += s + '\n';
+                                               return b + text;
+                                           }());
+        // The answer: the time and the ants named.
+        long long t = 0;
+        int first = 0, second = -1;
+        const int fields = std::sscanf(
+            text.c_str(), "The last ant will fall down in %lld seconds - started at %d and %d.", &t, &first, &second);
+        ASSERT_GE(fields, 2);
+        // The last row of the picture: two lines above the end of the legend's
+        // axis; the row shows its time, and the last ants on the end points.
+        const auto bottom = std::find_if(block.begin() + 3, block.end(),
+                                         [](const std::string& s) { return s.find('|') == std::string::npos; });
+        ASSERT_NE(bottom, block.end());
+        const std::string& last_row = *(bottom - 1);
+        const std::string label = last_row.substr(0, last_row.find('|') - 1);
+        EXPECT_EQ(std::stoll(label), t);
+        const std::string cells = last_row.substr(last_row.find('|') + 1, static_cast<std::size_t>(2 * q.l) + 1);
+        // The legend: the ants marked last, where and when each fell.
+        std::map<int, std::string> last_ants; // start -> end
+        for (auto line = bottom + 2; line != block.end(); ++line) {
+            char letter = 0;
+            int start = 0;
+            char facing[8] = {}, end[8] = {};
+            double after = 0;
+            ASSERT_EQ(std::sscanf(line->c_str(), "  %c started at %d facing %7s fell off the %7s end after %lf s",
+                                  &letter, &start, facing, end, &after),
+                      5)
+                << *line;
+            if (line->find("<- last") == std::string::npos) {
+                EXPECT_LT(after, static_cast<double>(t));
+                continue;
+            }
+            EXPECT_EQ(after, static_cast<double>(t));
+            last_ants[start] = end;
+            // it stands on the end it leaves by, in the last row
+            const char shown = std::string(end) == "left" ? cells.front() : cells.back();
+            EXPECT_EQ(std::tolower(shown), std::tolower(letter));
+        }
+        std::vector<int> named{first};
+        if (fields == 3) named.push_back(second);
+        ASSERT_EQ(last_ants.size(), named.size());
+        for (const int start : named) {
+            EXPECT_TRUE(last_ants.count(start)) << start;
+        }
+        // Two ants are named only when they leave by both ends.
+        if (named.size() == 2) {
+            EXPECT_NE(last_ants[named[0]], last_ants[named[1]]);
+        }
+    }
+}
+
+// Without its picture lines, the output of --draw is the output without it,
+// on streams that mix posed instances with odd ones.
+TEST(Draw, AnswersAsWithout) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    std::string input;
+    for (int instance = 0; instance < 400; ++instance) {
+        const int l = std::uniform_int_distribution(-2, 90)(rng);
+        const int n = std::uniform_int_distribution(-1, 6)(rng);
+        input += std::to_string(l) + ' ' + std::to_string(n) + '\n';
+        for (int i = 0; i < n; ++i)
+            input += std::to_string(std::uniform_int_distribution(-2, l + 2)(rng)) + ' ' + "LRlx"[rng() % 4] + '\n';
+    }
+    input += "10 3 4 R"; // cut short
+    const outcome plain = run(ANTS, input);
+    const outcome drawn = run(ANTS, input, drawing());
+    std::istringstream lines(drawn.out);
+    std::string answers;
+    for (std::string text; std::getline(lines, text);)
+        if (is_answer(text)) answers += text + '\n';
+    EXPECT_EQ(answers, plain.out);
+    EXPECT_EQ(drawn.err, plain.err);
+    EXPECT_EQ(drawn.status, plain.status);
+    EXPECT_GT(drawn.out.size(), plain.out.size());
+}
+
+} // namespace
