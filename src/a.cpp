@@ -265,10 +265,11 @@ void one_per_spot(const array<ant>& ants, const input& in) {
 // The n entries of an instance on a stick of length l, into the last
 // position and heading read; an instance cut short by the end of the input
 // repeats its last entry.
-array<ant> read_ants(input& in, bool strict, int l, int n, int& x, char& h) {
+template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, char& h) {
     array<ant> ants = room_for(n);
-    for (in.ant = 1; in.ant <= n; ++in.ant) {
-        if (strict)
+    for (int i = 1; i <= n; ++i) {
+        in.ant = i;
+        if constexpr (strict)
             read_posed_entry(in, x, h, n, l);
         else
             read_entry(in, x, h);
@@ -297,7 +298,7 @@ bool answer_all(input& in, const request& asked) {
         while (!ended(in)) {
             check_header(in, n);
             if (n > 0) {
-                array<ant> ants = read_ants(in, strict, l, n, x, h);
+                array<ant> ants = strict ? read_ants<true>(in, l, n, x, h) : read_ants<false>(in, l, n, x, h);
                 std::sort(ants.begin(), ants.end());
                 if (strict) one_per_spot(ants, in);
                 if (asked.draw) draw(ants, l, in.instance, asked.colour);

@@ -101,8 +101,9 @@ constexpr bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
 
 // The loops that see most bytes keep the place in locals, which the calls
-// that refill the stream's buffer cannot touch.
-inline void skip_space(input& in) {
+// that refill the stream's buffer cannot touch. Inlined into every reader:
+// as a call of its own it costs a tenth of the run's instructions.
+[[gnu::always_inline]] inline void skip_space(input& in) {
     int c = look(in);
     if (!space(c)) return;
     long long line = in.at.line;
