@@ -88,6 +88,47 @@ TEST(Draw, Pictures) {
 
 bool is_answer(const std::string& text) { return text.rfind("The last ant will fall down in ", 0) == 0; }
 
+// More ants than letters: the rest are drawn as > and <, and the picture says so.
+TEST(Draw, MoreAntsThanLetters) {
+    std::string input = "30 28"; // all facing left, so that the 28th falls last
+    for (int x = 1; x <= 28; ++x) input += ' ' + std::to_string(x) + " L";
+    const outcome got = run(ANTS, input, drawing());
+    EXPECT_NE(got.out.find("\n 0 |  a b c d e f g h i j k l m n o p q r s t u v w x y z < <    |\n"), std::string::npos)
+        << got.out;
+    EXPECT_NE(got.out.find("  < 28: started at 28 facing left, fell off the left end after 28 s  <- last\n"),
+              std::string::npos);
+    EXPECT_NE(got.out.find("  ants after the 26th are drawn as > facing right, < facing left\n" + line(28, 28)),
+              std::string::npos);
+}
+
+// With --strict, the pictures of the instances before a fault, and the
+// message; each answer, picture first, as soon as the instance is in.
+TEST(Draw, WithStrictAndAsACoprocess) {
+    setup how = drawing();
+    how.args.push_back("--strict");
+    const outcome got = run(ANTS, "1 1 0 R\n10 1 11 L\n", how);
+    EXPECT_EQ(got.out, "instance 1: 1 ant on a stick of length 1\n"
+                       "    0 1\n"
+                       "    +-+\n"
+                       " 0 |A  |\n"
+                       ".5 | A |\n"
+                       " 1 |  A|\n"
+                       "    +-+\n"
+                       "    0 1\n"
+                       "  A started at 0 facing right, fell off the right end after 1 s  <- last\n" +
+                           line(1, 0));
+    EXPECT_EQ(got.err, "ants: standard input:2:6: instance 2, ant 1: position 11 is off the stick (0 to 10)\n");
+    EXPECT_EQ(got.status, 1);
+
+    coprocess child(ANTS, {"--draw"});
+    child.send("10 1 3 R");
+    std::string text;
+    int lines = 0;
+    while (!is_answer(text = child.line())) ++lines;
+    EXPECT_EQ(text, line(7, 3));
+    EXPECT_EQ(lines, 1 + 2 + 15 + 2 + 1); // head, axis, a row each half second, axis, legend
+}
+
 // Every posed instance on a stick of length up to 8, with up to 4 ants: the
 // picture's last row, its legend and the answer line tell one story.
 TEST(Draw, AgreesWithTheAnswerOnEverySmallInstance) {
