@@ -61,11 +61,21 @@ void answer(int first, int second, long long time) {
 // The run is single-threaded: the lock that the standard streams take around
 // every conversion and insertion guards against nobody. Reading in 64 KiB
 // blocks instead of the default 4 KiB spares most of the system calls.
-void own_stdio() {
-    static char buffer[1 << 16];
-    std::setvbuf(stdin, buffer, _IOFBF, sizeof buffer);
+// Each input stream gets a buffer of its own: standard input's stays in use
+// while files are read.
+using input_buffer = char[1 << 16];
+
+void own_input(std::FILE* file, input_buffer& buffer) {
+    std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
 #ifdef FSETLOCKING_BYCALLER
-    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
+    __fsetlocking(file, FSETLOCKING_BYCALLER);
+#endif
+}
+
+void own_stdio() {
+    static input_buffer buffer;
+    own_input(stdin, buffer);
+#ifdef FSETLOCKING_BYCALLER
     __fsetlocking(stdout, FSETLOCKING_BYCALLER);
 #endif
 }
@@ -318,22 +328,16 @@ bool answer_all(input& in, const request& asked) {
 // A file named on the command line, or standard input for "-". One that
 // cannot be opened or read is named with the reason, as cat names it.
 bool answer_file(const std::string& name, const request& asked) {
-    if (name == "-") {
-        input in;
-        return answer_all(in, asked);
-    }
     input in;
+    if (name == "-") return answer_all(in, asked);
     in.file = std::fopen(name.c_str(), "r");
     in.name = name;
     if (!in.file) {
         std::cerr << "ants: " << name << ": " << std::strerror(errno) << '\n';
         return false;
     }
-    static char buffer[1 << 16];
-    std::setvbuf(in.file, buffer, _IOFBF, sizeof buffer);
-#ifdef FSETLOCKING_BYCALLER
-    __fsetlocking(in.file, FSETLOCKING_BYCALLER);
-#endif
+    static input_buffer buffer;
+    own_input(in.file, buffer);
     const bool read = answer_all(in, asked);
     std::fclose(in.file);
     return read;

@@ -90,7 +90,9 @@ inline const char* long_option(const std::string& arg) {
     }
     if (!found) {
         usage_error("unrecognized option '" + arg + "'");
-    } else if (matches > 1) {
+        return nullptr;
+    }
+    if (matches > 1) {
         std::string what = "option '";
         what += arg;
         what += "' is ambiguous; possibilities:";

@@ -54,10 +54,10 @@ inline std::string painted(char c, int index, bool colour) {
 // One row: where each ant stands, half units to a column; two ants on one
 // point have met, and turn.
 inline std::string row(const std::deque<ant>& line, int l2, bool colour) {
-    std::vector<int> at(static_cast<std::size_t>(l2) + 1, -1); // the ant on each point; -2 where two meet
-    for (const ant& a : line) {
-        int& here = at[static_cast<std::size_t>(a.pos)];
-        here = here == -1 ? a.start : -2;
+    std::vector<int> at(static_cast<std::size_t>(l2) + 1, -1); // the ant's place in line; -2 where two meet
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        int& here = at[static_cast<std::size_t>(line[i].pos)];
+        here = here == -1 ? static_cast<int>(i) : -2;
     }
     std::string text;
     for (int c = 0; c <= l2; ++c) {
@@ -65,8 +65,8 @@ inline std::string row(const std::deque<ant>& line, int l2, bool colour) {
         if (who == -2) {
             text += '*';
         } else if (who >= 0) {
-            const auto a = std::find_if(line.begin(), line.end(), [&](const ant& b) { return b.start == who; });
-            text += painted(symbol(who, a->dir), who, colour);
+            const ant& a = line[static_cast<std::size_t>(who)];
+            text += painted(symbol(a.start, a.dir), a.start, colour);
         } else {
             text += c % 10 == 0 && c > 0 && c < l2 ? ':' : ' '; // a guide at every fifth unit
         }

@@ -240,6 +240,7 @@ inline void read_entry(input& in, int& x, char& h) {
 }
 
 constexpr bool same(place a, place b) { return a.line == b.line && a.column == b.column; }
+constexpr bool before(place a, place b) { return a.line < b.line || (a.line == b.line && a.column < b.column); }
 
 // A number written with a decimal point or a separator where a whole number
 // belongs: the number read last, the separator c (taken), and the digits
@@ -294,10 +295,8 @@ inline void check_header(input& in, int n) {
     const place at = in.at;
     // After a header read whole, with no entries to read, the byte stands
     // where the next instance's header should begin.
-    const place count_end = in.last.after;
     not_whole_typo(in, c);
-    if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 &&
-        (count_end.line > in.header.line || (count_end.line == in.header.line && count_end.column > in.header.column)))
+    if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
         ++in.instance;
     likely_typo(in, c, at, wanted, true, n);
     fault(in, at, 0, shown(c) + " where " + wanted + " should begin");
