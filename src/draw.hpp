@@ -47,7 +47,7 @@ inline char symbol(int index, int dir) {
 inline std::string painted(char c, int index, bool colour) {
     std::string plain(1, c);
     if (!colour) return plain;
-    const int code = (index % 12 < 6 ? 31 : 85) + index % 6;
+    const int code = (index % 12 < 6 ? 31 : 91) + index % 6;
     return "\x1b[" + std::to_string(code) + "m" + plain + "\x1b[0m";
 }
 
