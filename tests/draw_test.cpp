@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,6 +249,82 @@ TEST(Draw, AnswersAsWithout) {
     EXPECT_EQ(drawn.err, plain.err);
     EXPECT_EQ(drawn.status, plain.status);
     EXPECT_GT(drawn.out.size(), plain.out.size());
+}
+
+// Colour, as a person sees it on a terminal: each ant's letter in a colour of
+// its own, six plain then six bright, and the same text as in a pipe once the
+// codes are taken out.
+class Colour : public testing::Test {
+protected:
+    // Fourteen ants at 1 to 14, all facing left, so that the first row shows
+    // each one and the colours wrap round after the twelfth.
+    static std::string input() {
+        std::string text = "15 14";
+        for (int x = 1; x <= 14; ++x) text += ' ' + std::to_string(x) + " L";
+        return text + '\n';
+    }
+
+    // --draw with a terminal on one side and NO_COLOR as given (unset where none).
+    static outcome drawn(terminal_on side, std::optional<std::string> no_color) {
+        setup how = drawing();
+        how.environment["NO_COLOR"] = std::move(no_color);
+        return run_on_terminal(ANTS, input(), side, how);
+    }
+
+    // Into a file: no code at all.
+    static std::string plain() {
+        const std::string out = run(ANTS, input(), drawing()).out;
+        EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+        return out;
+    }
+
+    // ANSI's codes for red to cyan, then the same bright: not computed, so
+    // that a slip in the program's arithmetic cannot hide in the test's.
+    static constexpr int codes[14] = {31, 32, 33, 34, 35, 36, 91, 92, 93, 94, 95, 96, 31, 32};
+
+    static std::string painted(char letter, int ant) {
+        return "\x1b[" + std::to_string(codes[ant]) + "m" + letter + "\x1b[0m";
+    }
+
+    static std::string without_codes(std::string text) {
+        return std::regex_replace(text, std::regex("\x1b\\[[0-9]+m"), "");
+    }
+
+    // The first row and the legend, coloured, and nothing else changed.
+    static void expect_coloured(const outcome& got) {
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 0);
+        std::string first = " 0 |  ";
+        for (int ant = 0; ant < 14; ++ant) first += painted(static_cast<char>('a' + ant), ant) + ' ';
+        first += " |\n";
+        EXPECT_NE(got.out.find(first), std::string::npos) << got.out;
+        for (int ant = 0; ant < 14; ++ant) {
+            const std::string legend = "\n  " + painted(static_cast<char>('a' + ant), ant) + " started at " +
+                                       std::to_string(ant + 1) + " facing left";
+            EXPECT_NE(got.out.find(legend), std::string::npos) << "ant " << ant + 1;
+        }
+        EXPECT_EQ(without_codes(got.out), plain());
+    }
+};
+
+TEST_F(Colour, OnATerminal) { expect_coloured(drawn(terminal_on::output, std::nullopt)); }
+
+// NO_COLOR counts only where it has a value.
+TEST_F(Colour, EmptyNoColorStillColours) { expect_coloured(drawn(terminal_on::output, "")); }
+
+TEST_F(Colour, NoColorSet) {
+    const outcome got = drawn(terminal_on::output, "1");
+    EXPECT_EQ(got.out, plain());
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
+// A terminal that types the input does not see the output: a pipe gets plain text.
+TEST_F(Colour, TerminalOnInputOnly) {
+    const outcome got = drawn(terminal_on::input, std::nullopt);
+    EXPECT_EQ(got.out, plain());
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
 }
 
 } // namespace

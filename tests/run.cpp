@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -35,14 +36,31 @@ int milliseconds_until(clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
+// The environment of this process with the given changes made.
+std::vector<std::string> environment_with(const std::map<std::string, std::optional<std::string>>& changes) {
+    std::vector<std::string> all;
+    for (char** v = environ; *v; ++v) {
+        const std::string entry = *v;
+        if (!changes.count(entry.substr(0, entry.find('=')))) all.push_back(entry);
+    }
+    for (const auto& [name, value] : changes)
+        if (value) all.push_back(name + "=" + *value);
+    return all;
+}
+
 // Starts program with the given descriptors as its standard streams. Every
 // other descriptor of this process is close-on-exec, so the child holds no
 // write end of its own input.
-pid_t spawn(const std::string& program, const std::vector<std::string>& args, const int (&fds)[3],
-            unsigned long memory) {
+pid_t spawn(const std::string& program, const std::vector<std::string>& args, const int (&fds)[3], unsigned long memory,
+            const std::map<std::string, std::optional<std::string>>& changes = {}) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // Made before the fork: the child only calls what is safe there.
+    std::vector<std::string> environment = environment_with(changes);
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
@@ -54,7 +72,7 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& args, co
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
     }
     std::signal(SIGPIPE, SIG_DFL); // the tests ignore it; the program must not inherit that
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
 }
 
@@ -174,7 +192,7 @@ outcome run(const std::string& program, const std::string& input, const setup& h
     };
     pid_t child = -1;
     try {
-        child = spawn(program, how.args, fds, how.memory);
+        child = spawn(program, how.args, fds, how.memory, how.environment);
     } catch (...) {
         for (int fd : fds) close(fd);
         throw;
@@ -193,6 +211,81 @@ outcome run(const std::string& program, const std::string& input, const setup& h
     }
     const ending end = wait_for(child, program, deadline, how.seconds);
     return {out.read(), err.read(), end.status, end.peak_kb};
+}
+
+outcome run_on_terminal(const std::string& program, const std::string& input, terminal_on side, const setup& how) {
+    const scratch err;
+    const auto deadline = clock::now() + std::chrono::seconds(how.seconds);
+    terminal tty;
+    int pipe_ends[2] = {-1, -1};
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const int err_fd = open_or_throw(err.path.c_str(), O_WRONLY);
+    // What the test writes to, and what it reads from while the child runs.
+    int to_child = -1;
+    int from_child = -1;
+    int fds[3] = {-1, -1, err_fd};
+    if (side == terminal_on::output) {
+        fds[0] = pipe_ends[0];
+        fds[1] = tty.side;
+        to_child = pipe_ends[1];
+        from_child = tty.control;
+    } else {
+        if (input.empty() || input.back() != '\n' || input.size() >= 4096)
+            throw std::runtime_error("a terminal takes input in lines of less than 4096 bytes, each ended");
+        termios lines{};
+        tcgetattr(tty.side, &lines);
+        lines.c_lflag |= ICANON;
+        lines.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        lines.c_cc[VEOF] = 4; // Ctrl-D
+        tcsetattr(tty.side, TCSANOW, &lines);
+        fds[0] = tty.side;
+        fds[1] = pipe_ends[1];
+        to_child = tty.control;
+        from_child = pipe_ends[0];
+    }
+    pid_t child = -1;
+    try {
+        child = spawn(program, how.args, fds, 0, how.environment);
+    } catch (...) {
+        for (const int fd : {pipe_ends[0], pipe_ends[1], err_fd}) close(fd);
+        throw;
+    }
+    // The child holds the other ends now: with them closed here, the end of
+    // its output shows once the child has ended.
+    close(err_fd);
+    close(side == terminal_on::output ? pipe_ends[0] : pipe_ends[1]);
+    close(tty.side);
+    tty.side = -1;
+    std::string out;
+    try {
+        nonblocking(to_child);
+        put(to_child, side == terminal_on::output ? input : input + "\x04", deadline, program);
+        if (side == terminal_on::output) {
+            close(to_child);
+            to_child = -1;
+        }
+        char chunk[4096];
+        for (;;) {
+            pollfd ready{from_child, POLLIN, 0};
+            if (poll(&ready, 1, milliseconds_until(deadline)) <= 0)
+                throw std::runtime_error(program + " did not close its output within " + std::to_string(how.seconds) +
+                                         " s");
+            // A terminal whose other side is closed by all says so with EIO.
+            const ssize_t n = read(from_child, chunk, sizeof chunk);
+            if (n <= 0) break;
+            out.append(chunk, static_cast<std::size_t>(n));
+        }
+    } catch (...) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        // The pipe's end that is still open here; the terminal closes itself.
+        if (side == terminal_on::input) close(from_child);
+        if (side == terminal_on::output && to_child >= 0) close(to_child);
+        throw;
+    }
+    if (side == terminal_on::input) close(from_child);
+    const ending end = wait_for(child, program, deadline, how.seconds);
+    return {out, err.read(), end.status, end.peak_kb};
 }
 
 coprocess::coprocess(const std::string& program, const std::vector<std::string>& args) : program_(program) {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -50,9 +52,23 @@ struct setup {
     bool hangup = false;               // input from a terminal that hangs up once the child has read it all
     unsigned long memory = 0;          // address-space limit in bytes; 0 for none
     int seconds = 10;                  // how long the child may run
+    // Variables changed in the child's environment: set to the value, or
+    // unset where there is none. The rest is this process's own.
+    std::map<std::string, std::optional<std::string>> environment;
 };
 
 outcome run(const std::string& program, const std::string& input, const setup& how = {});
+
+// Which standard stream a pseudo-terminal stands in for; the other of the two
+// is a pipe, read or written while the child runs.
+enum class terminal_on { output, input };
+
+// Runs program with a terminal on one side: on standard output, raw, so that
+// what it writes arrives byte for byte; or on standard input, which then
+// takes whole lines, and the input (which must end with a newline) is ended
+// as a person ends it, with Ctrl-D. Standard error goes to a file. Only
+// args, environment and seconds of how are used.
+outcome run_on_terminal(const std::string& program, const std::string& input, terminal_on side, const setup& how = {});
 
 // A program driven as a co-process: its standard input is a pipe that stays
 // open, so that it sees no end of input while a line is awaited.
