@@ -309,6 +309,9 @@ TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
     const std::vector<row> rows{
         {"10 1 3 R", line(7, 3)},
         {"10 1 3 R\n10 2 4 R 5", line(7, 3)},
+        // right after white space, between instances and inside one
+        {"10 1 3 R\n", line(7, 3)},
+        {"10 1 3 R\n10 2 4 R ", line(7, 3)},
     };
     setup how;
     how.hangup = true;
@@ -336,6 +339,16 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         {"10 0 !", "", stop("1:6: instance 2", "'!'")},
         {"10 0 ~", "", stop("1:6: instance 2", "'~'")},
         {"10 0 \x7f", "", stop("1:6: instance 2", "byte 0x7f")},
+        // the first byte of a UTF-16 mark, alone or with a byte that does not
+        // complete it
+        {"\xff"
+         "10 1 3 R",
+         "", stop("1:1: instance 1", "byte 0xff")},
+        {"\xfe", "", stop("1:1: instance 1", "byte 0xfe")},
+        {"\xff\xff", "", stop("1:1: instance 1", "byte 0xff")},
+        {"\xfe\xfe"
+         "10 1 3 R",
+         "", stop("1:1: instance 1", "byte 0xfe")},
         // the first bytes of a byte-order mark, but not all of it
         {"\xEF\xBB"
          "10 1 3 R",
@@ -347,6 +360,19 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         {"10,000 2 1 R 5 L\n", "",
          "ants: standard input:1:1: instance 1: the length 10,000 is written with a separator: write 10000\n"},
         {"10 0.5 1 R\n", "", "ants: standard input:1:4: instance 1: the ant count 0.5 is not a whole number\n"},
+        // a negative number with a separator: its sign once
+        {"10 -1,000 1 R\n", "",
+         "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a separator: write -1000\n"},
+        // a point apart from the number before it, or with no number before it
+        {"10 0 .5", "", stop("1:6: instance 2", "'.'")},
+        {".5", "", stop("1:1: instance 1", "'.'")},
+        {",5", "", stop("1:1: instance 1", "','")},
+        // a heading letter of either case; before the first instance, no
+        // instance can have more entries
+        {"10 1 3 R\n10 0\nl 10 1 3 R\n", line(7, 3),
+         "ants: standard input:3:1: instance 3: heading 'l' where a length or an ant count should begin: instance 2 "
+         "may have more entries than its count of 0 says\n"},
+        {"R 10 1 3 R\n", "", stop("1:1: instance 1", "'R'")},
         {"# ants\n10 1 3 R\n", "",
          "ants: standard input:1:1: instance 1: '#' where a length or an ant count should begin: the input has no "
          "comments\n"},
@@ -395,6 +421,16 @@ TEST_P(BothSolvers, NumbersOutOfRange) {
         {"10 1 18446744073709551626 R", "", fit("1:6: instance 1, ant 1: the position")},
         {"10 1 -99999999999999999999999999999999 R", "", fit("1:6: instance 1, ant 1: the position")},
         {"10 1 00000000000000000000002147483648 R", "", fit("1:6: instance 1, ant 1: the position")},
+        // the place after a tab, at a stop and one column either side of it
+        {"10 1 3 R\n123456\t99999999999", line(7, 3), fit("2:9: instance 2: the ant count")},
+        {"10 1 3 R\n1234567\t99999999999", line(7, 3), fit("2:9: instance 2: the ant count")},
+        {"10 1 3 R\n12345678\t99999999999", line(7, 3), fit("2:17: instance 2: the ant count")},
+        // a lone sign where a position should begin takes the byte after it
+        // as the heading, white space or not: the place after that byte
+        {"10 1 3 R\n10 1 -\t99999999999", line(7, 3) + line(7, 3), fit("2:9: instance 3: the length")},
+        {"10 1 3 R\n10  1 -\t99999999999", line(7, 3) + line(7, 3), fit("2:9: instance 3: the length")},
+        {"10 1 3 R\n10   1 -\t99999999999", line(7, 3) + line(7, 3), fit("2:17: instance 3: the length")},
+        {"10 1 3 R\n10 1 -\n99999999999", line(7, 3) + line(7, 3), fit("3:1: instance 3: the length")},
     };
     expect_faults(program(), rows);
 }

@@ -56,6 +56,7 @@ TEST(CommandLine, Table) {
         {{"input.txt", "--help"}, help, "", 0},
         {{"--bogus", "--help"}, "", "ants: unrecognized option '--bogus'\n" + try_help, 2},
         {{"--", "--help"}, "", "ants: --help: No such file or directory\n", 1},
+        {{"--", "--"}, "", "ants: --: No such file or directory\n", 1},
         {{"--frobnicate"}, "", "ants: unrecognized option '--frobnicate'\n" + try_help, 2},
         {{"--verison"}, "", "ants: unrecognized option '--verison'\n" + try_help, 2},
         {{"--helpx"}, "", "ants: unrecognized option '--helpx'\n" + try_help, 2},

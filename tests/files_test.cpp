@@ -72,6 +72,9 @@ TEST(Files, EachABatchOfItsOwn) {
          0},
         // the input variables start afresh: no position has been read yet
         {"fresh variables", {"10 1 3 R\n", "10 1 R\n"}, {"$1", "$2"}, "", line(7, 3) + line(10, 0), "", 0},
+        // nor a length, nor a count: a lone sign leaves each as it starts
+        {"fresh length", {"10 1 3 R\n", "- 1 3 R\n"}, {"$1", "$2"}, "", line(7, 3) + line(0, 3), "", 0},
+        {"fresh count", {"10 1 3 R\n", "10 -\n"}, {"$1", "$2"}, "", line(7, 3), "", 0},
         // a fault ends its own file only, and instances are counted in each
         {"faults",
          {"10 1 3 R\n10 1 x\n", "10 1 4 L\n", "10 1\n11 R"},
@@ -107,6 +110,18 @@ TEST(Files, EachABatchOfItsOwn) {
         EXPECT_EQ(got.err, made.fill(r.err));
         EXPECT_EQ(got.status, r.status);
     }
+}
+
+// Output that cannot be written ends the run at once, said once: the files
+// after it are not read.
+TEST(Files, UnwritableOutputSaidOnce) {
+    const files made({"10 1 3 R\n", "10 1 4 L\n", "10 1 5 L\n"});
+    setup how;
+    how.args = {made.made[0]->path, made.made[1]->path, made.made[2]->path};
+    how.stdout_path = "/dev/full";
+    const outcome got = run(ANTS, "", how);
+    EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
+    EXPECT_EQ(got.status, 1);
 }
 
 // Random streams of every odd form, read from a file and from standard input:

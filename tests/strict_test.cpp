@@ -34,6 +34,8 @@ TEST(Strict, FirstFaultStopsTheRun) {
         {"10 2 3 R 11 L", "", fault("1:10", "instance 1, ant 2: position 11 is off the stick (0 to 10)")},
         {"10 1 -1 R", "", fault("1:6", "instance 1, ant 1: position -1 is off the stick (0 to 10)")},
         {"10 3 1 R 5 L 1 L", "", fault("1:1", "instance 1: more than one ant at position 1")},
+        // the header's place is its first digit, past the white space before it
+        {"10 1 3 R\n \t 10 2 4 L 4 R", line(7, 3), fault("2:10", "instance 2: more than one ant at position 4")},
         {"10 1 3 R\n10 1 3 R\n10 2 4 R 3 l", line(7, 3) + line(7, 3),
          fault("3:12", "instance 3, ant 2: heading 'l' is neither L nor R")},
         {"10 1 3 \x01", "", fault("1:8", "instance 1, ant 1: heading byte 0x01 is neither L nor R")},
@@ -76,6 +78,7 @@ TEST(Strict, LikelyTypos) {
         {"10 2 1 R 5\n10 1 3 R\n", "",
          fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         {"10 2 1 R 5 -3 L\n", "", fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
+        {"10 2 1 R 5 +3 L\n", "", fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         // a number that is not whole, or written with a separator
         {"10 2 3.5 L 4 R\n", "", fault("1:6", "instance 1, ant 1: the position 3.5 is not a whole number")},
         {"10 2.25 1 R 3 L\n", "", fault("1:4", "instance 1: the ant count 2.25 is not a whole number")},
@@ -88,6 +91,10 @@ TEST(Strict, LikelyTypos) {
         // not followed by a digit: only the character is at fault
         {"10 1 3. L\n", "", fault("1:7", "instance 1, ant 1: heading '.' is neither L nor R")},
         {"10, 1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
+        // apart from the number before it, or with no number before it
+        {"10 1 3 .5 L\n", "", fault("1:8", "instance 1, ant 1: heading '.' is neither L nor R")},
+        {"10 .5 1 R\n", "", fault("1:4", "instance 1: '.' where the ant count should begin")},
+        {",5", "", fault("1:1", "instance 1: ',' where a length should begin")},
         // one entry more than the count says: its heading stands where the
         // next header should begin
         {"10 2 1 R 5 L 9 L\n10 1 3 R\n", line(9, 5),
@@ -99,6 +106,11 @@ TEST(Strict, LikelyTypos) {
         {"10 1 3 R 3 r", line(7, 3),
          fault("1:12", "instance 2: heading 'r' where the ant count should begin: instance 1 may have more entries "
                        "than its count of 1 says")},
+        {"10 1 3 R l", line(7, 3),
+         fault("1:10", "instance 2: heading 'l' where a length should begin: instance 1 may have more entries than "
+                       "its count of 1 says")},
+        // before the first instance there is none that could have more
+        {"L 10 1 3 R\n", "", fault("1:1", "instance 1: 'L' where a length should begin")},
         // comments
         {"# ants\n10 1 3 R\n", "",
          fault("1:1", "instance 1: '#' where a length should begin: the input has no comments")},
@@ -111,6 +123,10 @@ TEST(Strict, LikelyTypos) {
          "1",
          "", fault("1:1", utf16("ff fe"))},
         {"\xfe\xff", "", fault("1:1", utf16("fe ff"))},
+        // the first byte of a mark, but not the second
+        {"\xff"
+         "10 1 3 R",
+         "", fault("1:1", "instance 1: byte 0xff where a length should begin")},
     };
     expect_faults(ANTS, rows, strictly());
 }
@@ -140,6 +156,25 @@ TEST(Strict, FaultSaidBeforeMoreInputComes) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
+    }
+}
+
+// A read that fails right after white space, between instances and inside
+// one: the instances read in full are answered.
+TEST(Strict, ReadErrorAfterWhiteSpace) {
+    const std::vector<row> rows{
+        {"10 1 3 R\n", line(7, 3)},
+        {"10 1 3 R\n10 2 4 R ", line(7, 3)},
+        {"10 1 3 R 10 ", line(7, 3)},
+    };
+    setup how = strictly();
+    how.hangup = true;
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome got = run(ANTS, r.input, how);
+        EXPECT_EQ(got.out, r.expected);
+        EXPECT_EQ(got.err, "ants: standard input: Input/output error\n");
+        EXPECT_EQ(got.status, 1);
     }
 }
 
