@@ -75,6 +75,13 @@ TEST(Draw, Pictures) {
         {"200 1 5 L\n", "instance 1: 1 ant on a stick of length 200\n"
                         "  not drawn: a stick of length 200 does not fit in 160 columns\n" +
                             line(5, 5)},
+        // one column too wide, one second too long
+        {"78 1 77 R\n", "instance 1: 1 ant on a stick of length 78\n"
+                        "  not drawn: a stick of length 78 does not fit in 160 columns\n" +
+                            line(1, 77)},
+        {"50 1 0 R\n", "instance 1: 1 ant on a stick of length 50\n"
+                       "  not drawn: the walk takes longer than 49 seconds, more rows than two screens hold\n" +
+                           line(50, 0)},
         {"60 2 1 R 59 R\n", "instance 1: 2 ants on a stick of length 60\n"
                             "  not drawn: the walk takes longer than 49 seconds, more rows than two screens hold\n" +
                                 line(59, 1)},
@@ -86,6 +93,61 @@ TEST(Draw, Pictures) {
                             line(12, 12)},
     };
     expect_answers(ANTS, rows, drawing());
+}
+
+// The widest and the longest picture drawn: 160 columns, and 99 rows, since
+// a walk of whole seconds takes an odd number of half-second rows.
+TEST(Draw, AtItsBounds) {
+    const outcome wide = run(ANTS, "77 1 76 R\n", drawing());
+    std::istringstream lines(wide.out);
+    std::size_t widest = 0;
+    for (std::string text; std::getline(lines, text);) widest = std::max(widest, text.size());
+    EXPECT_EQ(widest, 160U) << wide.out;
+    EXPECT_EQ(wide.out.find("not drawn"), std::string::npos) << wide.out;
+
+    const outcome slow = run(ANTS, "49 1 0 R\n", drawing());
+    const std::regex a_row(R"(^( \d|\d\d|\.5) \|.*\|$)");
+    std::istringstream rows(slow.out);
+    int drawn = 0;
+    std::string last;
+    for (std::string text; std::getline(rows, text);)
+        if (std::regex_match(text, a_row)) {
+            ++drawn;
+            last = text;
+        }
+    EXPECT_EQ(drawn, 99) << slow.out;
+    // the ant on the end point at 49 s
+    EXPECT_EQ(last.substr(0, 4), "49 |");
+    EXPECT_EQ(last.substr(last.size() - 2), "A|");
+}
+
+// Up to 26 ants each have a letter and the legend needs no note; the 27th is
+// the first drawn as < or >, and named by its number.
+TEST(Draw, TheLastLetterAndPastIt) {
+    const auto walk = [](int n) {
+        std::string input = "28 " + std::to_string(n); // all facing left: the last falls last
+        for (int x = 1; x <= n; ++x) input += ' ' + std::to_string(x) + " L";
+        return run(ANTS, input + '\n', drawing()).out;
+    };
+    const auto ends_with = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const std::string letters = "a b c d e f g h i j k l m n o p q r s t u v w x y z";
+
+    const std::string all_letters = walk(26);
+    EXPECT_NE(all_letters.find("\n 0 |  " + letters + "    |\n"), std::string::npos) << all_letters;
+    EXPECT_TRUE(ends_with(all_letters, "  y started at 25 facing left, fell off the left end after 25 s\n"
+                                       "  z started at 26 facing left, fell off the left end after 26 s  <- last\n" +
+                                           line(26, 26)))
+        << all_letters;
+
+    const std::string one_more = walk(27);
+    EXPECT_NE(one_more.find("\n 0 |  " + letters + " <  |\n"), std::string::npos) << one_more;
+    EXPECT_TRUE(ends_with(one_more, "  z started at 26 facing left, fell off the left end after 26 s\n"
+                                    "  < 27: started at 27 facing left, fell off the left end after 27 s  <- last\n"
+                                    "  ants after the 26th are drawn as > facing right, < facing left\n" +
+                                        line(27, 27)))
+        << one_more;
 }
 
 bool is_answer(const std::string& text) { return text.rfind("The last ant will fall down in ", 0) == 0; }
