@@ -117,4 +117,62 @@ TEST(CommandLine, HelpAndManualPageNameTheSameOptions) {
     EXPECT_EQ(options_in(manual), in_help);
 }
 
+// Each shell's completion offers every option that --help names. fish
+// names a long option as "-l NAME"; the descriptions, in [...] for zsh and
+// after -d for fish, and the comments may name options too, and are left out.
+TEST(CommandLine, CompletionsOfferTheOptionsOfHelp) {
+    const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
+    for (const char* file : {"ants.bash", "_ants", "ants.fish"}) {
+        SCOPED_TRACE(file);
+        std::ostringstream script;
+        script << std::ifstream(std::string(COMPLETIONS) + "/" + file).rdbuf();
+        std::string text = std::regex_replace(script.str(), std::regex(R"(#.*|\[[^\]]*\]|-d '[^']*')"), "");
+        text = std::regex_replace(text, std::regex(R"(-l ([a-z-]+))"), "--$1");
+        const std::set<std::string> offered = options_in(text);
+        for (const std::string& option : in_help) EXPECT_TRUE(offered.count(option)) << "--" << option;
+    }
+}
+
+// What the bash completion offers for the word under the cursor, the last
+// of those given, as bash-completion would ask it.
+std::string bash_completes(const std::vector<std::string>& words) {
+    std::string assign = "COMP_WORDS=(ants";
+    std::string shown = "ants";
+    for (const auto& w : words) {
+        assign += " '" + w + "'";
+        shown += " " + w;
+    }
+    assign += ") COMP_CWORD=" + std::to_string(words.size());
+    setup how;
+    how.args = {"--norc", "--noprofile", "-c",
+                "source '" COMPLETIONS "/ants.bash' && " + assign +
+                    " && _ants ants \"${COMP_WORDS[COMP_CWORD]}\" && echo \"${COMPREPLY[*]}\""};
+    const outcome got = run("/bin/bash", "", how);
+    EXPECT_EQ(got.status, 0) << shown << ": " << got.err;
+    return got.out;
+}
+
+// bash splits --color=WHEN at the = sign by default, giving three words;
+// where = is not a word break the value comes in one word with the option.
+TEST(CommandLine, BashCompletion) {
+    const struct {
+        std::vector<std::string> words;
+        std::string offered;
+    } rows[] = {
+        {{"--st"}, "--strict\n"},
+        {{"--dr"}, "--draw\n"},
+        {{"--h"}, "--help\n"},
+        {{"--c"}, "--color --color=\n"},
+        {{"--color", "="}, "always never auto\n"},
+        {{"--col", "=", "a"}, "always auto\n"},
+        {{"--color", "=", "n"}, "never\n"},
+        {{"--color=al"}, "--color=always\n"},
+        {{"--draw", "=", "a"}, "\n"},
+        {{"--colour=a"}, "\n"},
+        {{"--", "--st"}, "\n"},
+        {{"input.txt"}, "\n"}, // left to bash's own completion of file names
+    };
+    for (const auto& r : rows) EXPECT_EQ(bash_completes(r.words), r.offered);
+}
+
 } // namespace
