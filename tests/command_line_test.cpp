@@ -19,6 +19,7 @@ namespace {
 
 const std::string instance = "10 1 3 R\n";
 const std::string try_help = "Try 'ants --help' for more information.\n";
+const std::string valid_whens = "Valid arguments are:\n  - 'always'\n  - 'never'\n  - 'auto'\n";
 const std::string version = "ants " ANTS_VERSION "\nCopyright (C) " ANTS_YEAR " the ants authors.\n"
                             "License MIT: <https://opensource.org/licenses/MIT>.\n"
                             "This is free software: you are free to change and redistribute it.\n"
@@ -69,8 +70,24 @@ TEST(CommandLine, Table) {
         {{"--version="}, "", "ants: option '--version' doesn't allow an argument\n" + try_help, 2},
         {{"--=x"},
          "",
-         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--draw' '--help' '--version'\n" + try_help,
+         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--draw' '--color' '--help' '--version'\n" +
+             try_help,
          2},
+        // --color takes WHEN, whole or shortened, as ls and grep take it; without
+        // --draw it changes nothing
+        {{"--color"}, line(7, 3), "", 0},
+        {{"--c"}, line(7, 3), "", 0},
+        {{"--color=never"}, line(7, 3), "", 0},
+        {{"--col=al"}, line(7, 3), "", 0},
+        {{"--color=au", "--draw=x"}, "", "ants: option '--draw' doesn't allow an argument\n" + try_help, 2},
+        {{"--color=x"}, "", "ants: invalid argument 'x' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--color=always", "--color=nope"},
+         "",
+         "ants: invalid argument 'nope' for '--color'\n" + valid_whens + try_help,
+         2},
+        {{"--color=a"}, "", "ants: ambiguous argument 'a' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--color="}, "", "ants: ambiguous argument '' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--colour=always"}, "", "ants: unrecognized option '--colour=always'\n" + try_help, 2},
     };
     for (const auto& r : rows) {
         std::string shown;
@@ -113,7 +130,7 @@ TEST(CommandLine, HelpAndManualPageNameTheSameOptions) {
     page << std::ifstream(MANUAL_PAGE).rdbuf();
     const std::string manual = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
     const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
-    EXPECT_EQ(in_help, (std::set<std::string>{"draw", "help", "strict", "version"}));
+    EXPECT_EQ(in_help, (std::set<std::string>{"color", "draw", "help", "strict", "version"}));
     EXPECT_EQ(options_in(manual), in_help);
 }
 
