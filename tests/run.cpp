@@ -156,6 +156,8 @@ struct terminal {
         tcgetattr(side, &raw);
         cfmakeraw(&raw);
         tcsetattr(side, TCSANOW, &raw);
+        const winsize size{24, 80, 0, 0}; // a new one has no size at all
+        ioctl(side, TIOCSWINSZ, &size);
     }
     terminal(const terminal&) = delete;
     terminal& operator=(const terminal&) = delete;

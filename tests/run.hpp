@@ -63,11 +63,11 @@ outcome run(const std::string& program, const std::string& input, const setup& h
 // is a pipe, read or written while the child runs.
 enum class terminal_on { output, input };
 
-// Runs program with a terminal on one side: on standard output, raw, so that
-// what it writes arrives byte for byte; or on standard input, which then
-// takes whole lines, and the input (which must end with a newline) is ended
-// as a person ends it, with Ctrl-D. Standard error goes to a file. Only
-// args, environment and seconds of how are used.
+// Runs program with a terminal of 80 columns on one side: on standard
+// output, raw, so that what it writes arrives byte for byte; or on standard
+// input, which then takes whole lines, and the input (which must end with a
+// newline) is ended as a person ends it, with Ctrl-D. Standard error goes to
+// a file. Only args, environment and seconds of how are used.
 outcome run_on_terminal(const std::string& program, const std::string& input, terminal_on side, const setup& how = {});
 
 // A program driven as a co-process: its standard input is a pipe that stays
