@@ -1,0 +1,365 @@
+// Random streams against a model written out here from the rules alone: the
+// conversions "%d " and "%c" and what a failed one leaves, the places that
+// messages name, the stops and their hints, and the answer of ants that walk
+// through one another. A fault that the program makes alike for a file and a
+// pipe, or for both solvers, still shows here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "answers.hpp"
+#include "run.hpp"
+
+namespace {
+
+// What a run of ants without options must give for an input.
+struct result {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// A message about the input ends the run: thrown by the model.
+struct stop {
+    std::string message;
+};
+
+std::string shown(int c) {
+    char text[16];
+    if (c > ' ' && c < 0x7f)
+        std::snprintf(text, sizeof text, "'%c'", c);
+    else
+        std::snprintf(text, sizeof text, "byte 0x%02x", c);
+    return text;
+}
+
+bool white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool digit(int c) { return c >= '0' && c <= '9'; }
+
+// The line for the ants given as position -> (facing left, facing right):
+// ants that meet and turn are as ants that walk through each other, but keep
+// their order; so the k leftmost, with k facing left, fall off the left end,
+// the last of them when the furthest left-facing one would, and the rest off
+// the right end, the last when the nearest right-facing one would.
+std::string answer(long long l, const std::map<long long, std::pair<long long, long long>>& at) {
+    long long lefts = 0, total = 0;
+    std::optional<long long> furthest_left, nearest_right;
+    for (const auto& [x, facing] : at) {
+        lefts += facing.first;
+        total += facing.first + facing.second;
+        if (facing.first) furthest_left = x;
+        if (facing.second && !nearest_right) nearest_right = x;
+    }
+    // The position of the ant at place i (from 0) in order.
+    const auto position = [&](long long i) {
+        for (const auto& [x, facing] : at) {
+            if (i < facing.first + facing.second) return x;
+            i -= facing.first + facing.second;
+        }
+        ADD_FAILURE() << "no ant at place " << i;
+        return 0LL;
+    };
+    const std::optional<long long> left_time = furthest_left;
+    const std::optional<long long> right_time =
+        nearest_right ? std::optional<long long>(l - *nearest_right) : std::nullopt;
+    const long long t = std::max({0LL, left_time.value_or(0), right_time.value_or(0)});
+    if (!right_time) return line(t, position(total - 1));
+    if (!left_time) return line(t, position(0));
+    const long long last_left = position(lefts - 1), first_right = position(lefts);
+    if (*left_time == *right_time) return line(t, std::min(last_left, first_right), std::max(last_left, first_right));
+    return line(t, *left_time > *right_time ? last_left : first_right);
+}
+
+// The reader, byte by byte, with the place of the next byte: lines from 1 by
+// LF, columns from 1, a tab on to the next column after a multiple of 8.
+class model {
+public:
+    explicit model(const std::string& bytes) : bytes_(bytes) {}
+
+    result run() {
+        result r;
+        try {
+            read(r.out);
+        } catch (const stop& s) {
+            r.err = "ants: standard input:" + s.message + "\n";
+            r.status = 1;
+        }
+        return r;
+    }
+
+private:
+    struct place {
+        long long line = 1, column = 1;
+    };
+    // A number as written, for the hints.
+    struct number_read {
+        std::string field;
+        std::string text; // sign and digits as they stand
+        place begins;
+        std::size_t ends; // the index of the byte after its last digit
+    };
+
+    const std::string& bytes_;
+    std::size_t i_ = 0;
+    place at_;
+    long long instance_ = 1;
+    long long ant_ = 0; // the entry being read, from 1; 0 in a header
+    std::optional<number_read> last_;
+    bool count_read_ = false; // in the header read last
+
+    int peek(std::size_t ahead = 0) const {
+        return i_ + ahead < bytes_.size() ? static_cast<unsigned char>(bytes_[i_ + ahead]) : EOF;
+    }
+    void advance() {
+        const int c = peek();
+        ++i_;
+        if (c == '\n') {
+            ++at_.line;
+            at_.column = 1;
+        } else if (c == '\t') {
+            do ++at_.column;
+            while (at_.column % 8 != 1);
+        } else {
+            ++at_.column;
+        }
+    }
+    bool done() const { return i_ >= bytes_.size(); }
+    void skip_white() {
+        while (white(peek())) advance();
+    }
+
+    [[noreturn]] void fail(place p, long long ant, const std::string& what) const {
+        std::string text =
+            std::to_string(p.line) + ":" + std::to_string(p.column) + ": instance " + std::to_string(instance_);
+        if (ant > 0) text += ", ant " + std::to_string(ant);
+        throw stop{text + ": " + what};
+    }
+
+    // "%d ": true with v set, or false with v as it was; the byte that stops
+    // it is left, but a sign before it is taken.
+    bool number(long long& v, const std::string& field) {
+        skip_white();
+        const int c = peek();
+        if (!digit(c) && c != '-' && c != '+') return false;
+        const place begins = at_;
+        std::string text;
+        if (!digit(c)) {
+            text += static_cast<char>(c);
+            advance();
+            if (!digit(peek())) return false;
+        }
+        long long magnitude = 0;
+        while (digit(peek())) {
+            magnitude = std::min(magnitude * 10 + (peek() - '0'), 1LL << 40);
+            text += static_cast<char>(peek());
+            advance();
+        }
+        const bool negative = text[0] == '-';
+        if (magnitude > (negative ? 2147483648LL : 2147483647LL))
+            fail(begins, ant_, "the " + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+        v = negative ? -magnitude : magnitude;
+        last_ = number_read{field, text, begins, i_};
+        skip_white();
+        return true;
+    }
+
+    // "%c": any byte.
+    bool heading(char& h) {
+        if (done()) return false;
+        h = static_cast<char>(peek());
+        advance();
+        return true;
+    }
+
+    // A header of no ants, before a byte that no number can begin: the run
+    // stops there, saying the likeliest typo.
+    void header_that_nothing_consumes(long long n) {
+        const int c = peek();
+        if (c == EOF || digit(c) || c == '+' || c == '-' || white(c)) return;
+        const place here = at_;
+        // a point or a separator right after the number read last, and a digit after it
+        if ((c == '.' || c == ',') && last_ && last_->ends == i_ && digit(peek(1))) {
+            std::string text = last_->text + static_cast<char>(c);
+            advance();
+            while (digit(peek())) {
+                text += static_cast<char>(peek());
+                advance();
+            }
+            std::string what = "the " + last_->field + " " + text;
+            if (c == '.') {
+                what += " is not a whole number";
+            } else {
+                std::string plain = text;
+                std::erase(plain, ',');
+                what += " is written with a separator: write " + plain;
+            }
+            fail(last_->begins, 0, what);
+        }
+        // after a header read whole, the byte stands where the next one begins
+        if (count_read_) ++instance_;
+        const std::string wanted = " where a length or an ant count should begin";
+        if (c == '#' || c == ';') fail(here, 0, shown(c) + wanted + ": the input has no comments");
+        if ((c == 'L' || c == 'R' || c == 'l' || c == 'r') && instance_ > 1)
+            fail(here, 0,
+                 "heading " + shown(c) + wanted + ": instance " + std::to_string(instance_ - 1) +
+                     " may have more entries than its count of " + std::to_string(n) + " says");
+        fail(here, 0, shown(c) + wanted);
+    }
+
+    void read(std::string& out) {
+        // The marks at the very start.
+        const int first = peek();
+        if (first == 0xff || first == 0xfe) {
+            if (peek(1) == (first == 0xff ? 0xfe : 0xff))
+                fail({}, 0,
+                     std::string("the input is UTF-16 (it begins with bytes ") + (first == 0xff ? "ff fe" : "fe ff") +
+                         "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or "
+                         "write it with Set-Content -Encoding ascii (in PowerShell)");
+            fail({}, 0, shown(first) + " where a length or an ant count should begin");
+        }
+        if (first == 0xef) {
+            if (peek(1) != 0xbb || peek(2) != 0xbf)
+                fail({}, 0, "byte 0xef where a length or an ant count should begin");
+            i_ = 3;
+        }
+        long long l = 0, n = 0, x = 0;
+        char h = 0;
+        const auto header = [&] {
+            ant_ = 0;
+            number(l, "length");
+            count_read_ = number(n, "ant count");
+        };
+        header();
+        while (!done()) {
+            if (n <= 0) header_that_nothing_consumes(n);
+            if (n > 0) {
+                std::map<long long, std::pair<long long, long long>> ants;
+                const auto add = [&](long long copies) {
+                    auto& facing = ants[x];
+                    (h == 'L' ? facing.first : facing.second) += copies;
+                };
+                // once the input has ended, every entry left repeats the last
+                for (ant_ = 1; ant_ <= n; ++ant_) {
+                    if (done()) {
+                        add(n - ant_ + 1);
+                        break;
+                    }
+                    number(x, "position");
+                    heading(h);
+                    add(1);
+                }
+                out += answer(l, ants);
+            }
+            ++instance_;
+            header();
+        }
+    }
+};
+
+// The model against rows whose answers are known by hand, so that a fault in
+// it shows here rather than as a disagreement with the program.
+TEST(Model, KnownRows) {
+    const std::vector<std::pair<std::string, result>> rows{
+        {"10 3 1 R 5 L 9 L\n", {line(9, 5, 9), "", 0}},
+        {"10 1\n3 R\n10 2\n4", {line(7, 3) + line(6, 4), "", 0}},
+        {"10 2 12 R 3 L\n", {line(3, 3), "", 0}},
+        {"10 1 3 L xyz", {line(3, 3) + line(7, 3) + line(7, 3) + line(7, 3), "", 0}},
+        {"10 0 7 -\t9 1 3 R", {line(6, 3), "", 0}},
+        {"10 2000000000 1 R\n", {line(9, 1), "", 0}},
+        {"10 1 3 R\n10 1 -\t99999999999",
+         {line(7, 3) + line(7, 3),
+          "ants: standard input:2:9: instance 3: the length does not fit in 32 bits (-2147483648 to 2147483647)\n", 1}},
+        {"10 1 3 R\n10 0\nR 10 1 3 R\n",
+         {line(7, 3),
+          "ants: standard input:3:1: instance 3: heading 'R' where a length or an ant count should begin: instance 2 "
+          "may have more entries than its count of 0 says\n",
+          1}},
+        {"10 -1,000 1 R\n",
+         {"", "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a separator: write -1000\n",
+          1}},
+        {"\xEF\xBB"
+         "10 1 3 R",
+         {"", "ants: standard input:1:1: instance 1: byte 0xef where a length or an ant count should begin\n", 1}},
+    };
+    for (const auto& [input, expected] : rows) {
+        SCOPED_TRACE("input: \"" + input + "\"");
+        const result got = model(input).run();
+        EXPECT_EQ(got.out, expected.out);
+        EXPECT_EQ(got.err, expected.err);
+        EXPECT_EQ(got.status, expected.status);
+    }
+}
+
+// A random stream: instances as a person writes them, now and then with a
+// count that does not match, between stray pieces of every odd kind.
+std::string stream(std::mt19937& rng) {
+    const auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(rng); };
+    const auto any = [&](const std::vector<std::string>& pieces) { return pieces[pick(pieces.size())]; };
+    // Mostly on one line, so that a column named later depends on the bytes before it.
+    const std::vector<std::string> gaps{" ", " ", "  ", " ", "\t", " \t", "\t\t", "\n", "\r\n", "\f", "\v"};
+    const std::vector<std::string> strays{"x",           "l",          "r",   "L",     "R",
+                                          "-",           "+",          ".",   ",",     "#",
+                                          ";",           "0",          "-0",  "+7",    "0003",
+                                          ".5",          ",5",         "1.5", "2,000", "-1,000",
+                                          "99999999999", "2147483647", "-\t", "+\n",   std::string(1, '\0'),
+                                          "\x80"};
+    std::string text;
+    switch (pick(12)) {
+    case 0: text += "\xEF\xBB\xBF"; break;
+    case 1: text += "\xEF\xBB"; break;
+    case 2: text += "\xff"; break;
+    default: break;
+    }
+    const std::size_t pieces = pick(12);
+    for (std::size_t p = 0; p < pieces; ++p) {
+        if (pick(4) == 0) {
+            text += any(strays);
+        } else {
+            const int l = static_cast<int>(pick(25)) - 2;
+            const int n = static_cast<int>(pick(7)) - 1;
+            const int given = std::max(0, n + (pick(5) == 0 ? static_cast<int>(pick(3)) - 1 : 0));
+            text += std::to_string(l) + any(gaps) + std::to_string(n);
+            for (int a = 0; a < given; ++a) {
+                // now and then a sign with its digits left out, and a tab
+                // (which is read as its heading)
+                const std::string x =
+                    pick(10) == 0 ? (pick(2) ? "-\t" : "+\t") : std::to_string(static_cast<int>(pick(l + 5)) - 2);
+                text += any(gaps) + x + (pick(3) ? any(gaps) : "") + "LLRRlx"[pick(6)];
+            }
+        }
+        text += any(gaps);
+    }
+    if (pick(3) == 0 && !text.empty()) text.pop_back(); // end anywhere
+    return text;
+}
+
+// Seeded so that a failure can be replayed; the seed is in the message.
+TEST(Model, RandomStreams) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    int answered = 0, stopped = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = stream(rng);
+        SCOPED_TRACE(testing::Message() << "input: \"" << text << "\"");
+        const result expected = model(text).run();
+        const outcome got = run(ANTS, text);
+        ASSERT_EQ(got.out, expected.out);
+        ASSERT_EQ(got.err, expected.err);
+        ASSERT_EQ(got.status, expected.status);
+        answered += !expected.out.empty();
+        stopped += expected.status;
+    }
+    // The streams reach both ends of the rules.
+    EXPECT_GT(answered, 100);
+    EXPECT_GT(stopped, 30);
+}
+
+} // namespace
