@@ -2,7 +2,7 @@
 // conversions "%d " and "%c" and what a failed one leaves, the places that
 // messages name, the stops and their hints, and the answer of ants that walk
 // through one another. A fault that the program makes alike for a file and a
-// pipe, or for both solvers, still shows here.
+// pipe still shows here.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@ struct stop {
     std::string message;
 };
 
+// A byte as messages show it: printable ones quoted, others by their value.
 std::string shown(int c) {
     char text[16];
     if (c > ' ' && c < 0x7f)
@@ -43,11 +44,12 @@ std::string shown(int c) {
 bool white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool digit(int c) { return c >= '0' && c <= '9'; }
 
-// The line for the ants given as position -> (facing left, facing right):
-// ants that meet and turn are as ants that walk through each other, but keep
-// their order; so the k leftmost, with k facing left, fall off the left end,
-// the last of them when the furthest left-facing one would, and the rest off
-// the right end, the last when the nearest right-facing one would.
+// The line for the ants given as position -> (facing left, facing right),
+// each named by that position, where it started. Ants that meet and turn are
+// as ants that walk through each other, but keep their order: so the k
+// leftmost, with k facing left, fall off the left end, the last of them when
+// the furthest left-facing one would, and the rest off the right end, the
+// last when the nearest right-facing one would.
 std::string answer(long long l, const std::map<long long, std::pair<long long, long long>>& at) {
     long long lefts = 0, total = 0;
     std::optional<long long> furthest_left, nearest_right;
