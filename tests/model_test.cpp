@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "answers.hpp"
@@ -83,14 +85,15 @@ std::string answer(long long l, const std::map<long long, std::pair<long long, l
 // LF, columns from 1, a tab on to the next column after a multiple of 8.
 class model {
 public:
-    explicit model(const std::string& bytes) : bytes_(bytes) {}
+    // The input's bytes, and its name as messages give it.
+    model(const std::string& bytes, std::string name) : bytes_(bytes), name_(std::move(name)) {}
 
     result run() {
         result r;
         try {
             read(r.out);
         } catch (const stop& s) {
-            r.err = "ants: standard input:" + s.message + "\n";
+            r.err = "ants: " + name_ + ":" + s.message + "\n";
             r.status = 1;
         }
         return r;
@@ -109,6 +112,7 @@ private:
     };
 
     const std::string& bytes_;
+    std::string name_;
     std::size_t i_ = 0;
     place at_;
     long long instance_ = 1;
@@ -292,7 +296,7 @@ TEST(Model, KnownRows) {
     };
     for (const auto& [input, expected] : rows) {
         SCOPED_TRACE("input: \"" + input + "\"");
-        const result got = model(input).run();
+        const result got = model(input, "standard input").run();
         EXPECT_EQ(got.out, expected.out);
         EXPECT_EQ(got.err, expected.err);
         EXPECT_EQ(got.status, expected.status);
@@ -342,26 +346,54 @@ std::string stream(std::mt19937& rng) {
     return text;
 }
 
-// Seeded so that a failure can be replayed; the seed is in the message.
+// Many streams to a run, each a file of its own, which is read with fresh
+// variables as a run of its own would read it: the run gives the lines and
+// messages of them all, in turn. Seeded so that a failure can be replayed;
+// the seed is in the message.
 TEST(Model, RandomStreams) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
+    constexpr int runs = 40, per_run = 25;
     int answered = 0, stopped = 0;
-    for (int round = 0; round < 300; ++round) {
-        const std::string text = stream(rng);
-        SCOPED_TRACE(testing::Message() << "input: \"" << text << "\"");
-        const result expected = model(text).run();
-        const outcome got = run(ANTS, text);
-        ASSERT_EQ(got.out, expected.out);
-        ASSERT_EQ(got.err, expected.err);
-        ASSERT_EQ(got.status, expected.status);
-        answered += !expected.out.empty();
-        stopped += expected.status;
+    for (int r = 0; r < runs; ++r) {
+        std::vector<std::string> texts;
+        std::vector<std::unique_ptr<scratch>> files;
+        std::vector<result> expected;
+        result all;
+        setup how;
+        for (int f = 0; f < per_run; ++f) {
+            texts.push_back(stream(rng));
+            files.push_back(std::make_unique<scratch>());
+            files.back()->write(texts.back());
+            how.args.push_back(files.back()->path);
+            expected.push_back(model(texts.back(), files.back()->path).run());
+            all.out += expected.back().out;
+            all.err += expected.back().err;
+            all.status = std::max(all.status, expected.back().status);
+            answered += !expected.back().out.empty();
+            stopped += expected.back().status;
+        }
+        const outcome got = run(ANTS, "", how);
+        if (got.out == all.out && got.err == all.err && got.status == all.status) continue;
+        // The first stream whose lines or message differ, alone.
+        for (int f = 0; f < per_run; ++f) {
+            setup one;
+            one.args = {files[static_cast<std::size_t>(f)]->path};
+            const outcome alone = run(ANTS, "", one);
+            const result& want = expected[static_cast<std::size_t>(f)];
+            if (alone.out == want.out && alone.err == want.err && alone.status == want.status) continue;
+            SCOPED_TRACE(testing::Message() << "input: \"" << texts[static_cast<std::size_t>(f)] << "\"");
+            EXPECT_EQ(alone.out, want.out);
+            EXPECT_EQ(alone.err, want.err);
+            EXPECT_EQ(alone.status, want.status);
+            break;
+        }
+        FAIL() << "run " << r + 1 << " of " << per_run << " files:\n" << got.err << "expected:\n" << all.err;
     }
     // The streams reach both ends of the rules.
-    EXPECT_GT(answered, 100);
-    EXPECT_GT(stopped, 30);
+    EXPECT_GT(answered, runs * per_run / 3);
+    EXPECT_GT(stopped, runs * per_run / 10);
 }
 
 } // namespace
