@@ -1,7 +1,6 @@
 // The reader of ants' input, shared by both solvers: numbers and headings
 // exactly as the conversions "%d " and "%c" take them, what a failed
-// conversion leaves, and the faults that end a run. Included by a.cpp, of
-// which it is a part.
+// conversion leaves, and the faults that end the reading of an input.
 //
 // It reads the stream's buffer a byte at a time instead of through scanf, so
 // that every byte passes through here: white space included, which gives the
@@ -13,6 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -51,10 +53,11 @@ struct written {
 };
 
 // An input being read: where it comes from, where the reader stands in it,
-// and what is being read, for messages.
+// and what is being read, for messages, and where they go.
 struct input {
     std::FILE* file = stdin;
     std::string name = "standard input"; // as messages name it
+    std::ostream* err = &std::cerr;
     // The byte looked at and not taken, left for whatever reads next, as a
     // conversion leaves the byte that stopped it; EOF once the input has
     // ended, which stays the end; or unread.
@@ -148,6 +151,19 @@ inline std::string where(const input& in, place at, int ant) {
 // at fault.
 [[noreturn]] inline void fault(const input& in, place at, int ant, const std::string& what) {
     throw std::runtime_error(where(in, at, ant) + ": " + what);
+}
+
+// Says why the reading of an input ended before its end; called from a
+// handler. An instance whose storage could not be had is named with the place
+// of its header, and with the n ants that its header declares.
+inline void say_fault(const input& in, int n) {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        *in.err << "ants: " << where(in, in.header, 0) << ": out of memory for " << n << " ants\n";
+    } catch (const std::exception& e) {
+        *in.err << "ants: " << e.what() << '\n';
+    }
 }
 
 // What stood where a number should begin.
