@@ -125,7 +125,25 @@ async function run(job) {
     post({ kind: 'finished' });
 }
 
+// The walk of an instance, moved by the program's own pass, in one instance
+// of the module kept for all walks.
+let walker = null;
+async function walk(job) {
+    if (!walker) walker = antsModule({ noInitialRun: true, print: () => {}, printErr: () => {}, instantiateWasm });
+    const module = await walker;
+    const n = job.ants.length / 2;
+    const input = module._malloc(job.ants.byteLength);
+    const output = module._malloc(2 * n * job.most * 4);
+    module.HEAP32.set(job.ants, input >> 2);
+    const rows = module._ants_walk(job.l, n, input, job.most, output);
+    const data = rows < 0 ? null : module.HEAP32.slice(output >> 2, (output >> 2) + 2 * n * rows);
+    module._free(input);
+    module._free(output);
+    post({ kind: 'walk', id: job.id, rows, data }, data ? [data.buffer] : []);
+}
+
 self.onmessage = (event) => {
     const job = event.data;
     if (job.kind === 'run') run(job);
+    else if (job.kind === 'walk') walk(job);
 };

@@ -39,7 +39,7 @@ export async function open(context, url, options = {}) {
         await page.emulateMedia({ colorScheme: options.colorScheme, reducedMotion: options.reducedMotion });
     const said = [];
     page.on('console', (m) => said.push(`${m.type()}: ${m.text()}`));
-    page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
+    page.on('pageerror', (e) => said.push(`page error: ${e.message} ${e.stack}`));
     // What the browser itself says of the page, such as a request that its
     // policy refused, comes as a log entry rather than through the console.
     const session = await context.newCDPSession(page);
