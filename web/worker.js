@@ -92,8 +92,9 @@ async function runBatch(job, index) {
     const args = job.options.slice();
     if (batch.name !== null) {
         // Written where the program starts, so that a message names the
-        // file as it was given; the reading is watched to show progress.
-        module.FS.writeFile(batch.name, batch.bytes);
+        // file as it was given; the file system keeps the bytes given rather
+        // than a copy. The reading is watched to show progress.
+        module.FS.writeFile(batch.name, batch.bytes, { canOwn: true });
         const node = module.FS.lookupPath(batch.name).node;
         const ops = node.stream_ops;
         node.stream_ops = Object.assign({}, ops, {

@@ -104,3 +104,13 @@ export function oddStreams(count, seed) {
     }
     return streams;
 }
+
+// One instance of n ants at random places on a stick of a thousand million,
+// a line each, as a generator would write it.
+export function manyAnts(n, seed) {
+    const next = random(seed);
+    const length = 1000000000;
+    const lines = [`${length} ${n}`];
+    for (let i = 0; i < n; ++i) lines.push(`${Math.floor(next() * (length + 1))} ${next() < 0.5 ? 'L' : 'R'}`);
+    return Buffer.from(lines.join('\n') + '\n');
+}
