@@ -25,7 +25,6 @@ for (let i = 0; i < rounds; ++i) {
     nativeTimes.push(performance.now() - start);
     if (run.status !== 0) throw new Error(`the native program failed: status ${run.status}`);
 }
-rmSync(folder, { recursive: true, force: true });
 
 const browser = await launch();
 const { page } = await open(browser.context, fileUrl);
@@ -33,7 +32,7 @@ await page.fill('#stdin', '');
 await page.evaluate(() => {
     document.getElementById('status').textContent = '';
 });
-await page.setInputFiles('#picker', { name: 'million.txt', mimeType: 'text/plain', buffer: million });
+await page.setInputFiles('#picker', file);
 await ended(page);
 // From the click on Answer to the status line, measured in the page.
 const pageTimes = [];
@@ -55,6 +54,7 @@ for (let i = 0; i < rounds; ++i) {
     );
 }
 await browser.close();
+rmSync(folder, { recursive: true, force: true });
 
 const n = median(nativeTimes);
 const p = median(pageTimes);

@@ -3,6 +3,9 @@
 // and asks for less motion.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { fileUrl, native } from './common.mjs';
 import { answerText, ended, launch, open } from './browser.mjs';
 
@@ -139,6 +142,44 @@ test('says why an instance is not drawn', async () => {
     await page.click('#stdout button.answer');
     await page.waitForSelector('#stick text.ant');
     assert.equal(await page.isHidden('#walk-why'), true);
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('files dropped on the text area are batches of their own, after standard input', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const files = [
+        { name: 'first.txt', text: '10 1 3 R\n' },
+        { name: 'second.txt', text: '10 2 1 L 9 x\n10 1\n  12 L\n' },
+    ];
+    await page.fill('#stdin', '10 1 4 L');
+    await page.setChecked('#strict', true);
+    await page.evaluate(() => {
+        document.getElementById('status').textContent = '';
+    });
+    // A drop as the browser gives it: the files in a DataTransfer.
+    await page.evaluate((given) => {
+        const carried = new DataTransfer();
+        for (const f of given) carried.items.add(new File([f.text], f.name, { type: 'text/plain' }));
+        const target = document.getElementById('stdin');
+        target.dispatchEvent(new DragEvent('dragover', { dataTransfer: carried, bubbles: true, cancelable: true }));
+        target.dispatchEvent(new DragEvent('drop', { dataTransfer: carried, bubbles: true, cancelable: true }));
+    }, files);
+    const shown = await ended(page);
+    const folder = mkdtempSync(join(tmpdir(), 'ants-web-'));
+    for (const f of files) writeFileSync(join(folder, f.name), f.text);
+    const expected = native(['--strict', '-', 'first.txt', 'second.txt'], { input: '10 1 4 L', cwd: folder });
+    rmSync(folder, { recursive: true, force: true });
+    assert.deepEqual(shown, expected);
+    assert.equal(await page.textContent('#command'), '$ ants --strict - first.txt second.txt');
+    // A message about a file shows the file around its place.
+    await page.click('#stderr a.place');
+    assert.equal(await page.isVisible('#viewer'), true);
+    const selected = await page.evaluate(() => {
+        const box = document.getElementById('viewer-text');
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    });
+    assert.equal(selected, 'x');
     assert.deepEqual(said, []);
     await page.close();
 });
