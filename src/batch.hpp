@@ -23,9 +23,12 @@ inline void one_per_spot(const array<ant>& ants, const input& in) {
 
 // The n entries of an instance on a stick of length l, into the last
 // position and heading read; an instance cut short by the end of the input
-// repeats its last entry.
-template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, char& h) {
+// repeats its last entry. What a picture says of the entries besides goes
+// into seen: an entry after which the input has ended lacks its heading or
+// more, as a whole one ends at its heading, with nothing looked at past it.
+template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, char& h, reading& seen) {
     array<ant> ants = room_for(n);
+    seen.entries = n;
     for (int i = 1; i <= n; ++i) {
         in.ant = i;
         if constexpr (strict)
@@ -33,7 +36,9 @@ template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, cha
         else
             read_entry(in, x, h);
         ants.push_back({x, x, h == 'L' ? -1 : 1});
+        if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
         if (ended(in)) {
+            seen.entries = i - 1;
             repeat_last(ants, n);
             break;
         }
@@ -57,10 +62,17 @@ inline bool answer_all(input& in, const request& asked, std::ostream& out) {
         while (!ended(in)) {
             check_header(in, n);
             if (n > 0) {
-                array<ant> ants = strict ? read_ants<true>(in, l, n, x, h) : read_ants<false>(in, l, n, x, h);
+                reading seen{"", l, n};
+                array<ant> ants =
+                    strict ? read_ants<true>(in, l, n, x, h, seen) : read_ants<false>(in, l, n, x, h, seen);
                 std::sort(ants.begin(), ants.end());
                 if (strict) one_per_spot(ants, in);
-                if (asked.draw) draw(out, ants, l, in.instance, asked.colour);
+                if (asked.draw) {
+                    // With several files, a picture's head line says which one it is from.
+                    seen.title =
+                        (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
+                    draw(out, ants, seen, asked.picture);
+                }
                 count(out, ants, l);
             }
             ++in.instance;
