@@ -22,6 +22,8 @@
 #include "walk.hpp"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #elif __has_include(<unistd.h>)
 #include <sys/ioctl.h>
@@ -67,8 +69,10 @@ inline std::size_t columns_asked() {
 //
 // A Windows console shows colour only where it takes virtual-terminal
 // sequences, which it is asked to; elsewhere it would print them as text.
-// It takes a sequence whole only within one write, so standard output is
-// then given a buffer, which the flush after each answer empties.
+// Some consoles (Wine's) take a sequence whole only within one write, so
+// standard output then gets a buffer that holds a picture, emptied by the
+// flush after each answer, and binary mode: text mode would write it in
+// pieces of its own to put CR before LF, which the console does by itself.
 inline canvas open_canvas(when colour) {
     const char* no_colour = std::getenv("NO_COLOR");
     const char* term = std::getenv("TERM");
@@ -86,7 +90,10 @@ inline canvas open_canvas(when colour) {
             terminal_width = static_cast<std::size_t>(screen.srWindow.Right - screen.srWindow.Left + 1);
         const bool sequences = colour != when::never && (colour == when::always || !unwanted) &&
                                SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-        if (sequences) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+        if (sequences) {
+            std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+            _setmode(_fileno(stdout), _O_BINARY);
+        }
         how.colour = sequences;
     } else {
         how.colour = colour == when::always;
