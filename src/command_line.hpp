@@ -81,9 +81,16 @@ constexpr const char* long_options[] = {"strict", "draw", "color", "help", "vers
 // The values of --color=WHEN, in the order that a mistake lists them.
 constexpr const char* whens[] = {"always", "never", "auto"};
 
-// WHEN, whole or by a beginning that names only one (--color=al), as GNU
-// tools take it; a mistake is said on err, with the values there are.
-inline int colour_option(const std::string& value, when& colour, std::ostream& err) {
+// --color, which means auto, or --color=WHEN, with WHEN whole or by a
+// beginning that names only one (--color=al), as GNU tools take it; a
+// mistake is said on err, with the values there are. -1 where the run goes on.
+inline int colour_option(const std::string& arg, when& colour, std::ostream& err) {
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string::npos) {
+        colour = when::automatic;
+        return -1;
+    }
+    const std::string value = arg.substr(equals + 1);
     int found = -1;
     int matches = 0;
     for (int i = 0; i < 3; ++i) {
@@ -156,14 +163,11 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
         const char* const name = long_option(arg, err);
         if (!name) return 2;
         const std::string option = name;
-        const std::size_t equals = arg.find('=');
         if (option == "color") {
-            asked.colour = when::automatic;
-            if (equals == std::string::npos) continue;
-            if (const int status = colour_option(arg.substr(equals + 1), asked.colour, err); status >= 0) return status;
+            if (const int status = colour_option(arg, asked.colour, err); status >= 0) return status;
             continue;
         }
-        if (equals != std::string::npos)
+        if (arg.find('=') != std::string::npos)
             return usage_error(err, std::string("option '--") + name + "' doesn't allow an argument");
         if (option == "strict" || option == "draw") {
             (option == "strict" ? asked.strict : asked.draw) = true;

@@ -22,6 +22,8 @@
 #include "walk.hpp"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #elif __has_include(<unistd.h>)
 #include <sys/ioctl.h>
@@ -59,50 +61,66 @@ inline std::size_t columns_asked() {
     return width <= widest_asked ? width : 0;
 }
 
-// Colour where it is asked for always, or for auto where standard output is
-// a terminal that shows it and the user has not said otherwise: NO_COLOR set
-// to anything, or TERM=dumb. On a terminal a picture may be as wide as the
-// terminal; elsewhere it gets 160 columns. COLUMNS, where set, says the width
-// in both cases, as it does for ls.
-//
-// A Windows console shows colour only where it takes virtual-terminal
-// sequences, which it is asked to; elsewhere it would print them as text.
-// It takes a sequence whole only within one write, so standard output is
-// then given a buffer, which the flush after each answer empties.
-inline canvas open_canvas(when colour) {
-    const char* no_colour = std::getenv("NO_COLOR");
-    const char* term = std::getenv("TERM");
-    const bool unwanted = (no_colour && *no_colour) || (term && std::strcmp(term, "dumb") == 0);
-    canvas how;
+// Standard output as the system sees it: whether it is a terminal (a
+// console on Windows), and how many columns that has where it says; 0 where
+// it does not.
+struct screen {
     bool terminal = false;
-    std::size_t terminal_width = 0;
+    std::size_t columns = 0;
+};
+
+inline screen output_screen() {
+    screen out;
 #ifdef _WIN32
     const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
-    terminal = GetConsoleMode(console, &mode) != 0;
-    if (terminal) {
-        CONSOLE_SCREEN_BUFFER_INFO screen{};
-        if (GetConsoleScreenBufferInfo(console, &screen))
-            terminal_width = static_cast<std::size_t>(screen.srWindow.Right - screen.srWindow.Left + 1);
-        const bool sequences = colour != when::never && (colour == when::always || !unwanted) &&
-                               SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-        if (sequences) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-        how.colour = sequences;
-    } else {
-        how.colour = colour == when::always;
-    }
+    out.terminal = GetConsoleMode(console, &mode) != 0;
+    CONSOLE_SCREEN_BUFFER_INFO buffer{};
+    if (out.terminal && GetConsoleScreenBufferInfo(console, &buffer))
+        out.columns = static_cast<std::size_t>(buffer.srWindow.Right - buffer.srWindow.Left + 1);
 #elif __has_include(<unistd.h>)
-    terminal = isatty(STDOUT_FILENO) != 0;
+    out.terminal = isatty(STDOUT_FILENO) != 0;
     winsize size{};
-    if (terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) terminal_width = size.ws_col;
-    how.colour = colour == when::always || (colour == when::automatic && terminal && !unwanted);
-#else
-    how.colour = colour == when::always;
+    if (out.terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) out.columns = size.ws_col;
 #endif
+    return out;
+}
+
+// Whether the terminal on standard output shows colour sequences. A Windows
+// console does only where it is asked to and can; elsewhere it would print
+// them as text. Some consoles (Wine's) take a sequence whole only within one
+// write, so standard output then gets a buffer that holds a picture, emptied
+// by the flush after each answer, and binary mode: text mode would write it
+// in pieces of its own to put CR before LF, which the console does by itself.
+inline bool takes_sequences() {
+#ifdef _WIN32
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(console, &mode) || !SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+        return false;
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    return true;
+}
+
+// Colour where it is asked for always, or for auto where standard output is
+// a terminal and the user has not said otherwise: NO_COLOR set to anything,
+// or TERM=dumb; and on a terminal only where it shows colour. On a terminal
+// a picture may be as wide as the terminal; elsewhere it gets 160 columns.
+// COLUMNS, where set, says the width in both cases, as it does for ls.
+inline canvas open_canvas(when colour) {
+    const screen out = output_screen();
+    const char* no_colour = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    const bool unwanted = (no_colour && *no_colour) || (term && std::strcmp(term, "dumb") == 0);
+    const bool wanted = colour == when::always || (colour == when::automatic && out.terminal && !unwanted);
+    canvas how;
+    how.colour = wanted && (!out.terminal || takes_sequences());
     if (const std::size_t asked = columns_asked(); asked > 0)
         how.width = asked;
-    else if (terminal && terminal_width > 0)
-        how.width = terminal_width;
+    else if (out.terminal && out.columns > 0)
+        how.width = out.columns;
     return how;
 }
 

@@ -368,6 +368,7 @@ TEST(Draw, OnATerminal) {
         {"TERM=dumb", 80, "", plain_ant},
         {"TERM=xterm", 80, "--color=never", plain_ant},
         {"TERM=dumb", 80, "--color=always", coloured_ant},
+        {"TERM=xterm", 80, "--color=never --color", coloured_ant}, // the last one counts
         {"TERM=xterm", 71, "--color=never",
          "instance 1: 1 ant on a stick of length 3\n"
          "  not drawn: the picture needs 72 columns, and there are 71\n" +
