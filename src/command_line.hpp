@@ -14,6 +14,7 @@
 // What the command line asks of a run.
 struct request {
     bool strict = false;
+    bool quiet = false; // no warnings
     bool draw = false;
     bool colour = false;            // in the pictures of --draw
     std::vector<std::string> files; // in order; empty for standard input alone
@@ -34,6 +35,9 @@ entry has been read.
                  puzzle as posed, and say what is wrong: a length of 0 or
                  more, at least one ant, positions on the stick and all
                  different, headings L or R, and nothing else between them
+  -q, --quiet    do not warn where an instance is not a puzzle as posed;
+                 without --strict such an instance is answered as read, and
+                 the exit status is the same with or without a warning
       --draw     before each answer, draw the walk of the ants: a row for
                  each half second, a letter for each ant, upper case while
                  it faces right, lower case while it faces left, and * where
@@ -42,6 +46,10 @@ entry has been read.
       --version  display the version and exit
 
 Messages about the input name the place: FILE:LINE:COLUMN.
+
+Without --strict, the first place in each file where it would stop is said
+as a warning, and the reading goes on; a warning changes no answer and no
+exit status.
 
 Exit status: 0 when every input has ended; 1 when a file could not be
 opened or read, the output could not be written, memory ran out, a number
@@ -70,7 +78,7 @@ inline int usage_error(const std::string& what) {
 }
 
 // The long options, in the order GNU getopt would list them.
-constexpr const char* long_options[] = {"strict", "draw", "help", "version"};
+constexpr const char* long_options[] = {"strict", "quiet", "draw", "help", "version"};
 
 // The long option that arg (--NAME or --NAME=VALUE) names, whole or by a
 // beginning that names only one; an exact name wins. Null where it names
@@ -118,14 +126,20 @@ inline int command_line(int argc, char** argv, request& asked) {
             operands_only = true;
             continue;
         }
-        if (arg[1] != '-') return usage_error(std::string("invalid option -- '") + arg[1] + "'");
+        if (arg[1] != '-') {
+            // Short options, alone or run together as in -qq.
+            for (std::size_t k = 1; k < arg.size(); ++k)
+                if (arg[k] != 'q') return usage_error(std::string("invalid option -- '") + arg[k] + "'");
+            asked.quiet = true;
+            continue;
+        }
         const char* const name = long_option(arg);
         if (!name) return 2;
         if (arg.find('=') != std::string::npos)
             return usage_error(std::string("option '--") + name + "' doesn't allow an argument");
         const std::string option = name;
-        if (option == "strict" || option == "draw") {
-            (option == "strict" ? asked.strict : asked.draw) = true;
+        if (option == "strict" || option == "quiet" || option == "draw") {
+            (option == "strict" ? asked.strict : option == "quiet" ? asked.quiet : asked.draw) = true;
             continue;
         }
         std::cout << (option == "help" ? usage : version) << std::flush;

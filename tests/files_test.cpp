@@ -104,7 +104,7 @@ TEST(Files, EachABatchOfItsOwn) {
         for (const auto& a : r.args) how.args.push_back(made.fill(a));
         const outcome got = run(ANTS, r.input, how);
         EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, made.fill(r.err));
+        EXPECT_EQ(without_warnings(got.err), made.fill(r.err));
         EXPECT_EQ(got.status, r.status);
     }
 }

@@ -26,8 +26,8 @@ std::string fault(const std::string& place, const std::string& what) {
 }
 
 // One row a rule, and the lines of the instances before the fault.
-TEST(Strict, FirstFaultStopsTheRun) {
-    const std::vector<fault_row> rows{
+std::vector<fault_row> first_faults() {
+    return {
         {"-1 1 0 R", "", fault("1:1", "instance 1: length -1 is below 0")},
         {"10 0 10 1 3 R", "", fault("1:4", "instance 1: ant count 0 is below 1")},
         {"10 1 3 R 10 -2 3 R", line(7, 3), fault("1:13", "instance 2: ant count -2 is below 1")},
@@ -58,8 +58,9 @@ TEST(Strict, FirstFaultStopsTheRun) {
          fault("4:10", "instance 2, ant 1: position 11 is off the stick (0 to 10)")},
         {"10 1 3 R\n10 1\n  \t\t4 r", line(7, 3), fault("3:19", "instance 2, ant 1: heading 'r' is neither L nor R")},
     };
-    expect_faults(ANTS, rows, strictly());
 }
+
+TEST(Strict, FirstFaultStopsTheRun) { expect_faults(ANTS, first_faults(), strictly()); }
 
 std::string utf16(const std::string& bytes) {
     return "instance 1: the input is UTF-16 (it begins with bytes " + bytes +
@@ -69,8 +70,8 @@ std::string utf16(const std::string& bytes) {
 
 // Where what stands makes one typo far likelier than any other, the message
 // says that typo, and the place points at it.
-TEST(Strict, LikelyTypos) {
-    const std::vector<fault_row> rows{
+std::vector<fault_row> likely_typos() {
+    return {
         // a heading left out: the next position is read where it should be
         {"10 3  1 R  5  9 L\n", "", fault("1:13", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         {"10 2 1 R 5\n10 1 3 R\n", "",
@@ -112,8 +113,9 @@ TEST(Strict, LikelyTypos) {
          "", fault("1:1", utf16("ff fe"))},
         {"\xfe\xff", "", fault("1:1", utf16("fe ff"))},
     };
-    expect_faults(ANTS, rows, strictly());
 }
+
+TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
 
 // A fault that an item shows by itself is said as soon as the bytes that show
 // it are in, with the input still open: nothing waits for what follows it.
@@ -188,6 +190,120 @@ TEST(Strict, SameLinesAsWithoutOnPosedInput) {
     EXPECT_EQ(with.out, without.out);
     EXPECT_EQ(with.err, "");
     EXPECT_EQ(with.status, 0);
+}
+
+// Without --strict, the first place where it would stop is said as a warning:
+// the same place, instance, ant and words, with "warning: " after the place.
+std::string as_warning(const std::string& message) {
+    std::string text = message;
+    const std::size_t at = text.find(": instance ");
+    if (at != std::string::npos) text.insert(at + 2, "warning: ");
+    return text;
+}
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+
+setup quietly() {
+    setup how;
+    how.args = {"-q"};
+    return how;
+}
+
+// Every fault of the tables above: without --strict, the first line on
+// standard error is --strict's message as a warning (or, where the fault ends
+// both readings, the same error), and the run is otherwise the one that -q
+// gives: the same lines, the same status, the same errors.
+TEST(Warnings, SameWordsAsStrict) {
+    std::vector<fault_row> rows = first_faults();
+    const std::vector<fault_row> typos = likely_typos();
+    rows.insert(rows.end(), typos.begin(), typos.end());
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome warned = run(ANTS, r.input);
+        const outcome quiet = run(ANTS, r.input, quietly());
+        const std::string first = first_line(warned.err);
+        if (first.find(": warning: ") != std::string::npos)
+            EXPECT_EQ(first, as_warning(r.err));
+        else
+            EXPECT_EQ(first, r.err);
+        EXPECT_EQ(warned.out, quiet.out);
+        EXPECT_EQ(warned.status, quiet.status);
+        EXPECT_EQ(without_warnings(warned.err), quiet.err);
+    }
+}
+
+std::string warning(const std::string& place, const std::string& what) {
+    return "ants: standard input:" + place + ": warning: " + what + "\n";
+}
+
+std::string unposed(int count) {
+    return "ants: standard input: warning: " + std::to_string(count) +
+           " instances are not puzzles as posed; --strict stops at the first\n";
+}
+
+// The whole of standard error without --strict; the lines and the status are
+// those that -q gives.
+TEST(Warnings, Said) {
+    const std::vector<fault_row> rows{
+        // a comment, a heading written as a word, a count left out
+        {"10 1 3 R # one ant\n10 1\n4 L\n", "",
+         warning("1:10", "instance 2: '#' where a length should begin: the input has no comments") + unposed(7)},
+        {"10 2\n1 Right\n5 Left\n", "",
+         warning("2:4", "instance 1, ant 2: 'i' where a position should begin") + unposed(5)},
+        {"10\n1 R\n5 L\n", "", warning("2:3", "instance 1, ant 1: 'R' where a position should begin") + unposed(2)},
+        // one instance not posed: no count
+        {"10 1 3 R\n10 1 3 r\n10 1 4 L\n", "", warning("2:8", "instance 2, ant 1: heading 'r' is neither L nor R")},
+        {"10 2 4 R 4 L\n", "", warning("1:1", "instance 1: more than one ant at position 4")},
+        // the words wait for the digits after the point, read as the next
+        // position
+        {"10 2 3.5 L 4 R\n", "",
+         warning("1:6", "instance 1, ant 1: the position 3.5 is not a whole number") + unposed(2)},
+        {"10 2 3. L 4 R\n", "", warning("1:7", "instance 1, ant 1: heading '.' is neither L nor R") + unposed(2)},
+        {"10 3 1,000 L\n", "",
+         warning("1:6", "instance 1, ant 1: the position 1,000 is written with a separator: write 1000")},
+        // digits that do not fit: the warning names those read, and the
+        // reading stops where it always has
+        {"10 2 3.99999999999 L\n", "",
+         warning("1:6", "instance 1, ant 1: the position 3.9999999999... is not a whole number") +
+             "ants: standard input:1:8: instance 1, ant 2: the position does not fit in 32 bits (-2147483648 to "
+             "2147483647)\n"},
+        // the error that ends the reading says it in the same words: no
+        // warning before it
+        {"10.5 1 3 R\n", "", "ants: standard input:1:1: instance 1: the length 10.5 is not a whole number\n"},
+        // a fault of its own after the warning
+        {"10 x\n", "",
+         warning("1:4", "instance 1: 'x' where the ant count should begin") +
+             "ants: standard input:1:4: instance 1: 'x' where a length or an ant count should begin\n"},
+    };
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome warned = run(ANTS, r.input);
+        const outcome quiet = run(ANTS, r.input, quietly());
+        EXPECT_EQ(warned.err, r.err);
+        EXPECT_EQ(warned.out, quiet.out);
+        EXPECT_EQ(warned.status, quiet.status);
+    }
+}
+
+// -q and --quiet leave the warnings out, and nothing else; --strict still
+// stops with its message.
+TEST(Warnings, Quiet) {
+    const std::string input = "10 2\n1 Right\n5 Left\n";
+    const outcome warned = run(ANTS, input);
+    ASSERT_NE(warned.err, "");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"-q"}, {"--quiet"}, {"-qq"}}) {
+        setup how;
+        how.args = args;
+        const outcome quiet = run(ANTS, input, how);
+        EXPECT_EQ(quiet.out, warned.out);
+        EXPECT_EQ(quiet.err, "");
+        EXPECT_EQ(quiet.status, 0);
+    }
+    setup both;
+    both.args = {"-q", "--strict"};
+    const outcome strict = run(ANTS, input, both);
+    EXPECT_EQ(strict.err, "ants: standard input:2:4: instance 1, ant 2: 'i' where a position should begin\n");
+    EXPECT_EQ(strict.status, 1);
 }
 
 } // namespace
