@@ -1,23 +1,24 @@
-// Arbitrary bytes as standard input to the counting solver, the shipped entry
-// (renamed so that libFuzzer can provide its own): as it runs by default,
-// with --strict and with --draw. A strict run gives the default's lines or
-// stops with a message after some of them: it answers posed input alike and
-// the rest not at all. A drawing run gives the default's lines and messages,
-// with a bounded picture before each line.
-#define main count_main
-#include "a.cpp"
-#undef main
+// Arbitrary bytes as standard input to the counting solver's batch, as the
+// program reads it: with no option, with --strict and with --draw. A strict
+// run gives the default's lines or stops with a message after some of them:
+// it answers posed input alike and the rest not at all. A drawing run gives
+// the default's lines and messages, with a bounded picture before each line.
+#include <iostream>
 
+#include "batch.hpp"
+#include "command_line.hpp"
 #include "harness.hpp"
+#include "read.hpp"
 
 namespace {
-// The run as ants is started with no option, or with the one given.
+// One input read as the program reads standard input with no option, or with
+// the one given; the pictures have no colour, as through a pipe.
 template <int option> int ants() {
-    char name[] = "ants";
-    char strict[] = "--strict";
-    char draw[] = "--draw";
-    char* argv[] = {name, option == 1 ? strict : draw, nullptr};
-    return count_main(option == 0 ? 1 : 2, argv);
+    request asked;
+    asked.strict = option == 1;
+    asked.draw = option == 2;
+    input in;
+    return answer_all(in, asked, std::cout) ? 0 : 1;
 }
 } // namespace
 

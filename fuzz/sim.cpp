@@ -1,10 +1,7 @@
 // Arbitrary bytes as standard input to the pass-by-pass solver. Its passes grow
 // with the length and each pass with the count: numbers stay within two digits.
-#define main count_main
-#include "a.cpp"
-#undef main
-
 #include "harness.hpp"
+#include "walk.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::within(data, size, 2)) return -1;

@@ -1,5 +1,4 @@
 // The command line of ants, GNU style, and the texts of --help and --version.
-// Included by a.cpp, of which it is a part.
 //
 // The options are parsed here rather than by getopt_long, so that a mistake
 // is told in the same words on every platform; the words are those that GNU
@@ -7,7 +6,7 @@
 #pragma once
 
 #include <cstring>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,8 +71,8 @@ There is NO WARRANTY, to the extent permitted by law.
 
 // A mistake on the command line: said as GNU getopt says it, with the hint
 // that follows it in GNU tools.
-inline int usage_error(const std::string& what) {
-    std::cerr << "ants: " << what << "\nTry 'ants --help' for more information.\n";
+inline int usage_error(std::ostream& err, const std::string& what) {
+    err << "ants: " << what << "\nTry 'ants --help' for more information.\n";
     return 2;
 }
 
@@ -82,8 +81,8 @@ constexpr const char* long_options[] = {"strict", "quiet", "draw", "help", "vers
 
 // The long option that arg (--NAME or --NAME=VALUE) names, whole or by a
 // beginning that names only one; an exact name wins. Null where it names
-// none or more than one, which has been said.
-inline const char* long_option(const std::string& arg) {
+// none or more than one, which has been said on err.
+inline const char* long_option(const std::string& arg, std::ostream& err) {
     const std::size_t equals = arg.find('=');
     const std::string word = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     const char* found = nullptr;
@@ -97,14 +96,14 @@ inline const char* long_option(const std::string& arg) {
         candidates += std::string(" '--") + name + "'";
     }
     if (!found) {
-        usage_error("unrecognized option '" + arg + "'");
+        usage_error(err, "unrecognized option '" + arg + "'");
         return nullptr;
     }
     if (matches > 1) {
         std::string what = "option '";
         what += arg;
         what += "' is ambiguous; possibilities:";
-        usage_error(what + candidates);
+        usage_error(err, what + candidates);
         return nullptr;
     }
     return found;
@@ -113,8 +112,9 @@ inline const char* long_option(const std::string& arg) {
 // Options in order, so that whichever of --help and --version comes first
 // answers, and a mistake before it is told instead. As in GNU tools, options
 // may follow operands, and after "--" everything is an operand. The run goes
-// on where this returns -1, else it ends with the status returned.
-inline int command_line(int argc, char** argv, request& asked) {
+// on where this returns -1, else it ends with the status returned: the help
+// or the version written to out, or a mistake said on err.
+inline int command_line(int argc, char** argv, request& asked, std::ostream& out, std::ostream& err) {
     bool operands_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -129,21 +129,20 @@ inline int command_line(int argc, char** argv, request& asked) {
         if (arg[1] != '-') {
             // Short options, alone or run together as in -qq.
             for (std::size_t k = 1; k < arg.size(); ++k)
-                if (arg[k] != 'q') return usage_error(std::string("invalid option -- '") + arg[k] + "'");
+                if (arg[k] != 'q') return usage_error(err, std::string("invalid option -- '") + arg[k] + "'");
             asked.quiet = true;
             continue;
         }
-        const char* const name = long_option(arg);
+        const char* const name = long_option(arg, err);
         if (!name) return 2;
         if (arg.find('=') != std::string::npos)
-            return usage_error(std::string("option '--") + name + "' doesn't allow an argument");
+            return usage_error(err, std::string("option '--") + name + "' doesn't allow an argument");
         const std::string option = name;
         if (option == "strict" || option == "quiet" || option == "draw") {
             (option == "strict" ? asked.strict : option == "quiet" ? asked.quiet : asked.draw) = true;
             continue;
         }
-        std::cout << (option == "help" ? usage : version) << std::flush;
-        check_output();
+        out << (option == "help" ? usage : version) << std::flush;
         return 0;
     }
     return -1;

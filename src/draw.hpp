@@ -1,5 +1,5 @@
 // --draw: the walk of an instance as a picture, so that a person sees why the
-// answer is what it is. Included by a.cpp, of which it is a part.
+// answer is what it is.
 //
 // Time runs down the page, a row for each half second, and the stick runs
 // across, two columns to a unit, so that two ants that meet between whole
@@ -12,9 +12,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "ant.hpp"
+#include "walk.hpp"
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -107,18 +110,17 @@ struct fall {
 };
 
 // Where and when each ant fell, and which fell last: after last half seconds.
-inline void legend(const array<ant>& ants, const std::vector<fall>& falls, int last, bool colour) {
+inline void legend(std::ostream& out, const array<ant>& ants, const std::vector<fall>& falls, int last, bool colour) {
     const int n = static_cast<int>(ants.size());
     for (int i = 0; i < n; ++i) {
         const fall& f = falls[static_cast<std::size_t>(i)];
         const std::string time = std::to_string(f.half_seconds / 2) + (f.half_seconds % 2 ? ".5" : "");
-        std::cout << "  " << painted(symbol(i, ants[i].dir), i, colour) << ' '
-                  << (i < letters ? "" : std::to_string(i + 1) + ": ") << "started at " << ants[i].start
-                  << (ants[i].dir > 0 ? " facing right" : " facing left") << ", fell off the "
-                  << (f.left ? "left" : "right") << " end after " << time << " s"
-                  << (f.half_seconds == last ? "  <- last" : "") << '\n';
+        out << "  " << painted(symbol(i, ants[i].dir), i, colour) << ' '
+            << (i < letters ? "" : std::to_string(i + 1) + ": ") << "started at " << ants[i].start
+            << (ants[i].dir > 0 ? " facing right" : " facing left") << ", fell off the " << (f.left ? "left" : "right")
+            << " end after " << time << " s" << (f.half_seconds == last ? "  <- last" : "") << '\n';
     }
-    if (n > letters) std::cout << "  ants after the " << letters << "th are drawn as > facing right, < facing left\n";
+    if (n > letters) out << "  ants after the " << letters << "th are drawn as > facing right, < facing left\n";
 }
 
 // The reason an instance is not drawn, or empty where it is drawn well.
@@ -136,13 +138,13 @@ inline std::string undrawable(const array<ant>& ants, int l, std::size_t margin)
 // line, the picture, and a legend that says where and when each ant fell and
 // which fell last. An instance that cannot be drawn well gets one line that
 // says why.
-inline void draw(const array<ant>& ants, int l, long long instance, bool colour) {
-    std::cout << "instance " << instance << ": " << ants.size() << (ants.size() == 1 ? " ant" : " ants")
-              << " on a stick of length " << l << '\n';
+inline void draw(std::ostream& out, const array<ant>& ants, int l, long long instance, bool colour) {
+    out << "instance " << instance << ": " << ants.size() << (ants.size() == 1 ? " ant" : " ants")
+        << " on a stick of length " << l << '\n';
     // The time labels are as wide as the longest time, which is the length.
     const std::size_t margin = std::max<std::size_t>(2, std::to_string(std::max(l, 0)).size());
     if (const std::string why = undrawable(ants, l, margin); !why.empty()) {
-        std::cout << "  not drawn: " << why << '\n';
+        out << "  not drawn: " << why << '\n';
         return;
     }
     const int n = static_cast<int>(ants.size());
@@ -153,8 +155,8 @@ inline void draw(const array<ant>& ants, int l, long long instance, bool colour)
     std::vector<std::string> rows;
     for (int t = 0; !line.empty(); ++t) {
         if (rows.size() == most_rows) {
-            std::cout << "  not drawn: the walk takes longer than " << (most_rows - 1) / 2
-                      << " seconds, more rows than two screens hold\n";
+            out << "  not drawn: the walk takes longer than " << (most_rows - 1) / 2
+                << " seconds, more rows than two screens hold\n";
             return;
         }
         rows.push_back(row(line, l2, colour));
@@ -169,11 +171,11 @@ inline void draw(const array<ant>& ants, int l, long long instance, bool colour)
         }
     }
     const std::string axis(margin + 2, ' ');
-    std::cout << axis << numbers(l) << '\n' << axis << ticks(l) << '\n';
+    out << axis << numbers(l) << '\n' << axis << ticks(l) << '\n';
     for (std::size_t t = 0; t < rows.size(); ++t) {
         const std::string label = t % 2 ? ".5" : std::to_string(t / 2);
-        std::cout << std::string(margin - label.size(), ' ') << label << " |" << rows[t] << "|\n";
+        out << std::string(margin - label.size(), ' ') << label << " |" << rows[t] << "|\n";
     }
-    std::cout << axis << ticks(l) << '\n' << axis << numbers(l) << '\n';
-    legend(ants, falls, static_cast<int>(rows.size()) - 1, colour);
+    out << axis << ticks(l) << '\n' << axis << numbers(l) << '\n';
+    legend(out, ants, falls, static_cast<int>(rows.size()) - 1, colour);
 }

@@ -1,8 +1,7 @@
 // The reader of ants' input, shared by both solvers: numbers and headings
 // exactly as the conversions "%d " and "%c" take them, what a failed
-// conversion leaves, the faults that end a run, and the warnings that the
-// default reading gives where --strict would stop. Included by a.cpp, of
-// which it is a part.
+// conversion leaves, the faults that end the reading of an input, and the
+// warnings that the default reading gives where --strict would stop.
 //
 // It reads the stream's buffer a byte at a time instead of through scanf, so
 // that every byte passes through here: white space included, which gives the
@@ -14,7 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -75,10 +76,11 @@ struct waited {
 };
 
 // An input being read: where it comes from, where the reader stands in it,
-// and what is being read, for messages.
+// and what is being read, for messages, and where they go.
 struct input {
     std::FILE* file = stdin;
     std::string name = "standard input"; // as messages name it
+    std::ostream* err = &std::cerr;
     // The byte looked at and not taken, left for whatever reads next, as a
     // conversion leaves the byte that stopped it; EOF once the input has
     // ended, which stays the end; or unread.
@@ -87,9 +89,8 @@ struct input {
     place item;   // where the item read last began
     place header; // where the header read last began
     long long instance = 1;
-    int ant = 0;                    // the entry being read, from 1; 0 in a header
-    written last;                   // the number read last
-    std::ostream* err = &std::cerr; // where messages about the input go
+    int ant = 0;  // the entry being read, from 1; 0 in a header
+    written last; // the number read last
     // Without --strict: how many instances were not puzzles as posed, the
     // last of them, and where the first one's warning stands.
     long long unposed = 0;
@@ -233,6 +234,19 @@ inline void settle_cut(input& in, char sign, long long count, long long value) {
     if (sign || !same(in.item, in.wait.after)) return settle(in, nullptr);
     const std::string decimals = digits_text(count, value) + "...";
     settle(in, &decimals);
+}
+
+// Says why the reading of an input ended before its end; called from a
+// handler. An instance whose storage could not be had is named with the place
+// of its header, and with the n ants that its header declares.
+inline void say_fault(const input& in, int n) {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        *in.err << "ants: " << where(in, in.header, 0) << ": out of memory for " << n << " ants\n";
+    } catch (const std::exception& e) {
+        *in.err << "ants: " << e.what() << '\n';
+    }
 }
 
 // What stood where a number should begin.

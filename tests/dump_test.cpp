@@ -1,8 +1,5 @@
-// The ant list dump, called in-process on the shipped source (its entry renamed
-// so that the test runner can provide one).
-#define main count_main
-#include "a.cpp"
-#undef main
+// The ant list dump, called in-process on the shipped source.
+#include "walk.hpp"
 
 #include <gtest/gtest.h>
 

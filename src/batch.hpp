@@ -1,0 +1,95 @@
+// A batch: every instance of one input read, drawn where asked, and answered
+// by counting, until the input ends or a fault ends its reading.
+#pragma once
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "ant.hpp"
+#include "command_line.hpp"
+#include "count.hpp"
+#include "draw.hpp"
+#include "read.hpp"
+
+// Two ants on one position are not a puzzle as posed. The entries are sorted
+// by now, and no place is kept for each: the message points at the
+// instance's header.
+template <bool stop> void one_per_spot(const array<ant>& ants, input& in) {
+    const auto twin =
+        std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
+    if (twin != ants.end())
+        complain<stop>(in, in.header, 0, [&] { return "more than one ant at position " + std::to_string(twin->pos); });
+}
+
+// How an input is read: as the conversions read it, unexamined (with
+// --quiet); examined, with a warning where it is not as posed (by default);
+// or examined and stopped there (with --strict).
+enum class examined { not_at_all, warn, stop };
+
+// The n entries of an instance on a stick of length l, into the last
+// position and heading read; an instance cut short by the end of the input
+// repeats its last entry.
+template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, char& h) {
+    array<ant> ants = room_for(n);
+    for (int i = 1; i <= n; ++i) {
+        in.ant = i;
+        if constexpr (how == examined::not_at_all)
+            read_entry(in, x, h);
+        else
+            read_posed_entry<how == examined::stop>(in, x, h, n, l);
+        ants.push_back({x, x, h == 'L' ? -1 : 1});
+        if (ended(in)) {
+            repeat_last(ants, n);
+            break;
+        }
+    }
+    return ants;
+}
+
+// Every instance of one input, answered on out, until it ends.
+template <examined how> void read_all(input& in, const request& asked, std::ostream& out, int& n) {
+    int l = 0;
+    int x = 0;
+    char h = 0;
+    skip_bom(in);
+    const auto header = how == examined::not_at_all ? read_header : read_posed_header<how == examined::stop>;
+    header(in, l, n);
+    while (!ended(in)) {
+        check_header(in, n);
+        if (n > 0) {
+            array<ant> ants = read_ants<how>(in, l, n, x, h);
+            std::sort(ants.begin(), ants.end());
+            // An instance already found not posed need not be looked at again.
+            if (how != examined::not_at_all && in.unposed_last != in.instance)
+                one_per_spot<how == examined::stop>(ants, in);
+            if (asked.draw) draw(out, ants, l, in.instance, asked.colour);
+            count(out, ants, l);
+        }
+        ++in.instance;
+        in.ant = 0;
+        header(in, l, n);
+    }
+}
+
+// Answers every instance of one input on out, until it ends; false where a
+// fault ended it first, which has been said. The input variables start
+// afresh, as in a run of its own. Without --strict, the instances that were
+// not posed are counted at the end, whichever it is.
+inline bool answer_all(input& in, const request& asked, std::ostream& out) {
+    int n = 0;
+    bool read = true;
+    try {
+        if (asked.strict)
+            read_all<examined::stop>(in, asked, out, n);
+        else if (asked.quiet)
+            read_all<examined::not_at_all>(in, asked, out, n);
+        else
+            read_all<examined::warn>(in, asked, out, n);
+    } catch (...) {
+        say_fault(in, n);
+        read = false;
+    }
+    count_unposed(in);
+    return read;
+}
