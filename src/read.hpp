@@ -107,7 +107,7 @@ inline void check_input(const input& in) {
 
 // The byte that comes next, left where it is. Once the input has ended nothing
 // more is read, as a terminal's end of input is given once.
-inline int look(input& in) {
+[[gnu::always_inline]] inline int look(input& in) {
     if (in.ahead == unread) {
         in.ahead = next_byte(in.file);
         if (in.ahead == EOF) check_input(in);
@@ -314,7 +314,7 @@ inline met read_number(input& in, int& v, const char* field) {
 // keeps its value. Nothing is skipped after it: the next number skips the white
 // space itself, and waiting here for a byte that is not white space would hold
 // the answer back until the next instance begins.
-inline bool read_heading(input& in, char& h) {
+[[gnu::always_inline]] inline bool read_heading(input& in, char& h) {
     const int c = look(in);
     if (c == EOF) return false;
     in.item = in.at;
