@@ -335,13 +335,19 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
     settle(in, &decimals);
 }
 
-// The digits after a separator, as --strict reads them to name the number,
-// up to the one that takes them out of 32 bits, as the default reading reads
-// them.
-inline std::string read_decimals(input& in) {
+// The digits after a separator, to name the number: all of them where the
+// reading ends on this fault whatever follows (whole), else up to the one
+// that takes them out of 32 bits, where the default reading, which reads
+// them as a number of their own, stops.
+inline std::string read_decimals(input& in, bool whole) {
+    std::string all;
     long long value = 0;
     long long count = 0;
     for (; digit(look(in)); take(in)) {
+        if (whole) {
+            all += static_cast<char>(in.ahead);
+            continue;
+        }
         value = value * 10 + (in.ahead - '0');
         ++count;
         if (value > 2147483647LL) {
@@ -349,7 +355,7 @@ inline std::string read_decimals(input& in) {
             return digits_text(count, value) + "...";
         }
     }
-    return digits_text(count, value);
+    return whole ? all : digits_text(count, value);
 }
 
 // A header and an entry as the format reads them, each conversion unexamined:
@@ -374,10 +380,10 @@ inline bool after_number(const input& in, int c) {
     return (c == '.' || c == ',') && in.last.field && same(in.at, in.last.after);
 }
 
-inline void not_whole_typo(input& in, int c) {
+inline void not_whole_typo(input& in, int c, bool whole = true) {
     if (!after_number(in, c)) return;
     take(in);
-    if (digit(look(in))) fault(in, in.item, 0, not_whole(in.last, c, read_decimals(in)));
+    if (digit(look(in))) fault(in, in.item, 0, not_whole(in.last, c, read_decimals(in, whole)));
 }
 
 // Where byte c stands where a number should begin (what is wanted), and one
@@ -496,7 +502,10 @@ template <bool stop>
     const place at = in.at;
     const bool header = in.ant == 0;
     if constexpr (stop) {
-        not_whole_typo(in, c);
+        // Without --strict, a header whose count is 0 or less stops at this
+        // byte and names all the digits after it; else they are read as a
+        // number of their own.
+        not_whole_typo(in, c, header && last_count <= 0);
         fault(in, at, in.ant, no_number_words(in, c, wanted, header, last_count));
     } else {
         if (after_number(in, c) && in.warning == input::silent)
@@ -541,7 +550,7 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
     const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
     if ((c == '.' || c == ',') && same(in.item, in.last.after)) {
         if constexpr (stop) {
-            if (digit(look(in))) fault(in, position, in.ant, not_whole(in.last, c, read_decimals(in)));
+            if (digit(look(in))) fault(in, position, in.ant, not_whole(in.last, c, read_decimals(in, false)));
         } else if (in.warning == input::silent) {
             return wait_for_decimals(in, in.item, c, {position, in.instance, in.ant, ""},
                                      {in.item, in.instance, in.ant, neither()});

@@ -86,6 +86,12 @@ std::vector<fault_row> likely_typos() {
          fault("2:1", "instance 2: the length +01,000 is written with a separator: write +01000")},
         {"100 1 1,5 L\n", "",
          fault("1:7", "instance 1, ant 1: the position 1,5 is written with a separator: write 15")},
+        // decimals beyond 32 bits: named up to the digit that takes them out,
+        // where the reading without --strict reads them as a number of their
+        // own, and whole where it stops at the point
+        {"10 2 3.99999999999 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3.9999999999... is not a whole number")},
+        {"10.12345678901 1 3 R\n", "", fault("1:1", "instance 1: the length 10.12345678901 is not a whole number")},
         // not followed by a digit: only the character is at fault
         {"10 1 3. L\n", "", fault("1:7", "instance 1, ant 1: heading '.' is neither L nor R")},
         {"10, 1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
