@@ -73,6 +73,11 @@ struct waited {
     written number;   // the number written before it
     complaint hinted; // said where digits follow, what added then
     complaint plain;  // said where none do
+    // One or two digits after a position's comma, and white space: whether
+    // a heading follows decides between a decimal comma and a comma between
+    // two numbers.
+    std::string decimals;
+    bool heading_next = false;
 };
 
 // An input being read: where it comes from, where the reader stands in it,
@@ -198,17 +203,27 @@ inline std::string digits_text(long long count, long long value) {
     return std::string(zeros, '0') + shown_value;
 }
 
-// A number written with a decimal point or a separator where a whole number
-// belongs: the number n, the separator c and the digits after it. Named as
-// written.
-inline std::string not_whole(const written& n, int c, const std::string& decimals) {
+// A number written with a decimal point or a comma where a whole number
+// belongs: the number n, the separator c and the digits after it, named as
+// written. A point followed by zeros alone only marks the number as a
+// decimal; three digits after a comma are a thousands separator, and one or
+// two after a position's, followed by a heading (decimal_comma), a decimal
+// comma; any other comma stands between two numbers. The advice never names
+// a number that does not fit in 32 bits.
+inline std::string not_whole(const written& n, int c, const std::string& decimals, bool decimal_comma = false) {
     const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
-    const std::string text =
-        (n.sign ? std::string(1, n.sign) : "") + digits_text(n.digits, value) + static_cast<char>(c) + decimals;
-    if (c == '.') return std::string("the ") + n.field + " " + text + " is not a whole number";
-    std::string plain = text;
-    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
-    return std::string("the ") + n.field + " " + text + " is written with a separator: write " + plain;
+    const std::string whole = (n.sign ? std::string(1, n.sign) : "") + digits_text(n.digits, value);
+    const std::string named = std::string("the ") + n.field + " " + whole + static_cast<char>(c) + decimals;
+    if (c == '.' || decimal_comma) {
+        if (c == '.' && decimals.find_first_not_of('0') == std::string::npos)
+            return named + " is written with a decimal point: write " + whole;
+        return named + " is not a whole number";
+    }
+    if (decimals.size() != 3)
+        return named + " is written with a comma: numbers are separated by white space, not commas";
+    if (value * 1000 + std::stoll(decimals) > 2147483647LL + (n.sign == '-'))
+        return named + " is written with a separator, and does not fit in 32 bits";
+    return named + " is written with a separator: write " + whole + decimals;
 }
 
 // Says the default reading's first warning.
@@ -219,12 +234,19 @@ inline void warn(input& in, const complaint& c) {
 
 // Says the warning that waited for the bytes after a separator: with the
 // digits after it, where a run of them began right there, or without.
-inline void settle(input& in, const std::string* decimals) {
+inline void settle(input& in, const std::string* decimals, bool decimal_comma = false) {
     const waited& w = in.wait;
     if (!decimals) return warn(in, w.plain);
     complaint c = w.hinted;
-    c.what = not_whole(w.number, w.separator, *decimals);
+    c.what = not_whole(w.number, w.separator, *decimals, decimal_comma);
     warn(in, c);
+}
+
+// Whether one or two digits after a comma that follows a position may be a
+// decimal comma: white space follows them, and the heading is still to come.
+inline bool maybe_decimal_comma(const written& n, int c, const std::string& decimals, int after) {
+    return c == ',' && std::strcmp(n.field, "position") == 0 && !decimals.empty() && decimals.size() <= 2 &&
+           space(after);
 }
 
 // Where the digits after the separator are more than fit in 32 bits: the
@@ -329,10 +351,31 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // Once a number has been converted, with the first warning waiting: what was
 // found right after the separator decides its words.
 [[gnu::noinline]] inline void settle_after(input& in, met found) {
-    if (found == met::other && same(in.at, in.wait.at)) return; // the separator is still to be taken
-    if (found != met::number || in.last.sign || !same(in.item, in.wait.after)) return settle(in, nullptr);
+    waited& w = in.wait;
+    if (w.heading_next) return settle(in, &w.decimals, found == met::other && (in.ahead == 'L' || in.ahead == 'R'));
+    if (found == met::other && same(in.at, w.at)) return; // the separator is still to be taken
+    if (found != met::number || in.last.sign || !same(in.item, w.after)) return settle(in, nullptr);
     const std::string decimals = digits_text(in.last.digits, in.last.value);
+    if (maybe_decimal_comma(w.number, w.separator, decimals, in.ahead)) {
+        w.decimals = decimals;
+        w.heading_next = true;
+        return;
+    }
     settle(in, &decimals);
+}
+
+// A heading read, or the end met where one should be, with the first warning
+// waiting: where it waits for a heading after a decimal comma, this decides.
+[[gnu::noinline]] inline void settle_heading(input& in, int h) {
+    if (in.wait.heading_next) settle(in, &in.wait.decimals, h == 'L' || h == 'R');
+}
+
+// --strict's reading of the same: white space after the digits, then a
+// heading.
+inline bool decimal_comma(input& in, const written& n, int c, const std::string& decimals) {
+    if (!maybe_decimal_comma(n, c, decimals, look(in))) return false;
+    skip_space(in);
+    return look(in) == 'L' || look(in) == 'R';
 }
 
 // The digits after a separator, to name the number: all of them where the
@@ -486,7 +529,7 @@ template <bool stop, class words> [[gnu::noinline, gnu::cold]] void complain(inp
 inline void wait_for_decimals(input& in, place at, int c, const complaint& hinted, const complaint& plain) {
     unposed(in);
     if (in.warning != input::silent) return;
-    in.wait = {at, {at.line, at.column + 1}, static_cast<char>(c), in.last, hinted, plain};
+    in.wait = {at, {at.line, at.column + 1}, static_cast<char>(c), in.last, hinted, plain, "", false};
     in.warning = input::waiting;
 }
 
@@ -550,7 +593,10 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
     const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
     if ((c == '.' || c == ',') && same(in.item, in.last.after)) {
         if constexpr (stop) {
-            if (digit(look(in))) fault(in, position, in.ant, not_whole(in.last, c, read_decimals(in, false)));
+            if (digit(look(in))) {
+                const std::string decimals = read_decimals(in, false);
+                fault(in, position, in.ant, not_whole(in.last, c, decimals, decimal_comma(in, in.last, c, decimals)));
+            }
         } else if (in.warning == input::silent) {
             return wait_for_decimals(in, in.item, c, {position, in.instance, in.ant, ""},
                                      {in.item, in.instance, in.ant, neither()});
@@ -577,8 +623,9 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_entry(input& 
         no_number<stop>(in, found, "a position", n);
     }
     const place position = in.item;
-    if (!read_heading(in, h))
-        return complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
+    const bool read = read_heading(in, h);
+    if (!stop && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
+    if (!read) return complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
     if (h == 'L' || h == 'R') return;
     wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
 }

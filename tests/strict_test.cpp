@@ -84,8 +84,33 @@ std::vector<fault_row> likely_typos() {
          fault("1:1", "instance 1: the length 10,000 is written with a separator: write 10000")},
         {"10 1 3 R\n+01,000 1 4 L\n", line(7, 3),
          fault("2:1", "instance 2: the length +01,000 is written with a separator: write +01000")},
-        {"100 1 1,5 L\n", "",
-         fault("1:7", "instance 1, ant 1: the position 1,5 is written with a separator: write 15")},
+        // a decimal comma: one or two digits after a position's comma, then
+        // white space and a heading
+        {"100 1 1,5 L\n", "", fault("1:7", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        {"10 2 1 R 3,25\tL\n", "", fault("1:10", "instance 1, ant 2: the position 3,25 is not a whole number")},
+        {"10 3 1,5 R 4 L\n", "", fault("1:6", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        // any other comma stands between two numbers, as in a CSV row
+        {"10,3 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 10,3 is written with a comma: numbers are separated by white space, "
+                      "not commas")},
+        {"10 2 1,5L 3 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 1,5 is written with a comma: numbers are separated by white "
+                      "space, not commas")},
+        {"10 2 3,5 4 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3,5 is written with a comma: numbers are separated by white "
+                      "space, not commas")},
+        // no advice to write a number that does not fit
+        {"99999999,999 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 99999999,999 is written with a separator, and does not fit in 32 bits")},
+        {"2147483,647 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2147483,647 is written with a separator: write 2147483647")},
+        {"2147483,648 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2147483,648 is written with a separator, and does not fit in 32 bits")},
+        // a decimal point and zeros alone
+        {"10 3.0 1 R 3 L 4 R\n", "",
+         fault("1:4", "instance 1: the ant count 3.0 is written with a decimal point: write 3")},
+        {"10 2 3.00 L 4 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3.00 is written with a decimal point: write 3")},
         // decimals beyond 32 bits: named up to the digit that takes them out,
         // where the reading without --strict reads them as a number of their
         // own, and whole where it stops at the point
