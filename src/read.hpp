@@ -104,10 +104,45 @@ struct input {
     waited wait; // while the warning is waiting
 };
 
+// A file's name as cat quotes it in a message about opening or reading it:
+// as it is where a shell would read it so, else between single quotes, with
+// a single quote and control characters (a newline) written as $'...' does.
+inline std::string quoted(const std::string& name) {
+    const auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80 ||
+               std::strchr("_./,:+@%=^-", c);
+    };
+    if (!name.empty() && std::all_of(name.begin(), name.end(), plain)) return name;
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    if (name.find('\'') != std::string::npos && name.find_first_of("$`\\\"!") == std::string::npos &&
+        std::none_of(name.begin(), name.end(), control))
+        return '"' + name + '"';
+    std::string text = "'";
+    for (const unsigned char c : name) {
+        if (c == '\'') {
+            text += "'\\''";
+        } else if (control(c)) {
+            char escaped[8];
+            if (c == '\n' || c == '\t')
+                std::snprintf(escaped, sizeof escaped, "\\%c", c == '\n' ? 'n' : 't');
+            else
+                std::snprintf(escaped, sizeof escaped, "\\%03o", c);
+            text += std::string("'$'") + escaped + "''";
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    text += "'";
+    // '' left where an escape ends the name says nothing.
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "''") == 0) text.erase(text.size() - 2);
+    return text;
+}
+
 // A failed read ends the run at once. Left alone, it may look like the end of
 // the input, so that the run ends as if all were well.
 inline void check_input(const input& in) {
-    if (std::ferror(in.file)) throw std::system_error(errno, std::generic_category(), in.name);
+    if (std::ferror(in.file))
+        throw std::system_error(errno, std::generic_category(), in.file == stdin ? in.name : quoted(in.name));
 }
 
 // The byte that comes next, left where it is. Once the input has ended nothing
