@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             return status;
         }
         if (asked.files.empty()) asked.files.emplace_back("-");
-        asked.colour = asked.draw && colour_wanted();
+        if (asked.draw) asked.picture = open_canvas(asked.colour);
         int status = 0;
         for (const std::string& name : asked.files) {
             if (!answer_file(name, asked)) status = 1;

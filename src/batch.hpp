@@ -29,9 +29,12 @@ enum class examined { not_at_all, warn, stop };
 
 // The n entries of an instance on a stick of length l, into the last
 // position and heading read; an instance cut short by the end of the input
-// repeats its last entry.
-template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, char& h) {
+// repeats its last entry. What a picture says of the entries besides goes
+// into seen: an entry after which the input has ended lacks its heading or
+// more, as a whole one ends at its heading, with nothing looked at past it.
+template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, char& h, reading& seen) {
     array<ant> ants = room_for(n);
+    seen.entries = n;
     for (int i = 1; i <= n; ++i) {
         in.ant = i;
         if constexpr (how == examined::not_at_all)
@@ -39,7 +42,9 @@ template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, ch
         else
             read_posed_entry<how == examined::stop>(in, x, h, n, l);
         ants.push_back({x, x, h == 'L' ? -1 : 1});
+        if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
         if (ended(in)) {
+            seen.entries = i - 1;
             repeat_last(ants, n);
             break;
         }
@@ -58,12 +63,17 @@ template <examined how> void read_all(input& in, const request& asked, std::ostr
     while (!ended(in)) {
         check_header(in, n);
         if (n > 0) {
-            array<ant> ants = read_ants<how>(in, l, n, x, h);
+            reading seen{"", l, n};
+            array<ant> ants = read_ants<how>(in, l, n, x, h, seen);
             std::sort(ants.begin(), ants.end());
             // An instance already found not posed need not be looked at again.
             if (how != examined::not_at_all && in.unposed_last != in.instance)
                 one_per_spot<how == examined::stop>(ants, in);
-            if (asked.draw) draw(out, ants, l, in.instance, asked.colour);
+            if (asked.draw) {
+                // With several files, a picture's head line says which one it is from.
+                seen.title = (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
+                draw(out, ants, seen, asked.picture);
+            }
             count(out, ants, l);
         }
         ++in.instance;

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "draw.hpp"
+
 // What the command line asks of a run.
 struct request {
     bool strict = false;
     bool quiet = false; // no warnings
     bool draw = false;
-    bool colour = false;            // in the pictures of --draw
+    when colour = when::automatic;  // in the pictures of --draw
+    canvas picture;                 // how they look, once the output has been seen
     std::vector<std::string> files; // in order; empty for standard input alone
 };
 
@@ -41,6 +44,10 @@ entry has been read.
                  each half second, a letter for each ant, upper case while
                  it faces right, lower case while it faces left, and * where
                  two meet; then where and when each fell
+      --color[=WHEN]  colour the ants in the pictures: WHEN is always,
+                 never, or auto (the default, and what --color alone
+                 means): on a terminal, unless NO_COLOR is set or TERM is
+                 dumb
       --help     display this help and exit
       --version  display the version and exit
 
@@ -77,7 +84,41 @@ inline int usage_error(std::ostream& err, const std::string& what) {
 }
 
 // The long options, in the order GNU getopt would list them.
-constexpr const char* long_options[] = {"strict", "quiet", "draw", "help", "version"};
+constexpr const char* long_options[] = {"strict", "quiet", "draw", "color", "help", "version"};
+
+// The values of --color=WHEN, in the order that a mistake lists them.
+constexpr const char* whens[] = {"always", "never", "auto"};
+
+// --color, which means auto, or --color=WHEN, with WHEN whole or by a
+// beginning that names only one (--color=al), as GNU tools take it; a
+// mistake is said on err, with the values there are. -1 where the run goes on.
+inline int colour_option(const std::string& arg, when& colour, std::ostream& err) {
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string::npos) {
+        colour = when::automatic;
+        return -1;
+    }
+    const std::string value = arg.substr(equals + 1);
+    int found = -1;
+    int matches = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (value == whens[i]) {
+            found = i;
+            matches = 1;
+            break;
+        }
+        if (std::strncmp(whens[i], value.c_str(), value.size()) == 0) {
+            found = found < 0 ? i : found;
+            ++matches;
+        }
+    }
+    if (matches == 1) {
+        colour = found == 0 ? when::always : found == 1 ? when::never : when::automatic;
+        return -1;
+    }
+    return usage_error(err, std::string(matches > 1 ? "ambiguous" : "invalid") + " argument '" + value +
+                                "' for '--color'\nValid arguments are:\n  - 'always'\n  - 'never'\n  - 'auto'");
+}
 
 // The long option that arg (--NAME or --NAME=VALUE) names, whole or by a
 // beginning that names only one; an exact name wins. Null where it names
@@ -135,9 +176,13 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
         }
         const char* const name = long_option(arg, err);
         if (!name) return 2;
+        const std::string option = name;
+        if (option == "color") {
+            if (const int status = colour_option(arg, asked.colour, err); status >= 0) return status;
+            continue;
+        }
         if (arg.find('=') != std::string::npos)
             return usage_error(err, std::string("option '--") + name + "' doesn't allow an argument");
-        const std::string option = name;
         if (option == "strict" || option == "quiet" || option == "draw") {
             (option == "strict" ? asked.strict : option == "quiet" ? asked.quiet : asked.draw) = true;
             continue;

@@ -11,33 +11,117 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ant.hpp"
+#include "read.hpp"
 #include "walk.hpp"
 
-#if __has_include(<unistd.h>)
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#elif __has_include(<unistd.h>)
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
-// How large a picture may grow: as wide as a wide terminal, and as long as two
-// screens.
+// How large a picture may grow: as wide as a wide terminal where no width is
+// known, and as long as two screens.
 constexpr std::size_t widest = 160;
 constexpr std::size_t most_rows = 100;
 constexpr int letters = 26;
+// COLUMNS beyond this is taken for a mistake: no terminal is that wide, and a
+// picture that wide would take long to draw for nobody.
+constexpr std::size_t widest_asked = 4096;
 
-// Colours for ants on a terminal, unless NO_COLOR is set: ANSI's six colours,
-// then their bright forms. A pipe or a file gets plain text.
-inline bool colour_wanted() {
-#if __has_include(<unistd.h>)
-    const char* no_colour = std::getenv("NO_COLOR");
-    return isatty(STDOUT_FILENO) && !(no_colour && *no_colour);
-#else
-    return false;
+// --color=WHEN.
+enum class when { always, never, automatic };
+
+// How the pictures of a run look: in colour or not, and how many columns a
+// line of one may take.
+struct canvas {
+    bool colour = false;
+    std::size_t width = widest;
+};
+
+// COLUMNS, where it is set to a width; 0 where it is not.
+inline std::size_t columns_asked() {
+    const char* text = std::getenv("COLUMNS");
+    if (!text || !*text || std::strlen(text) > 4) return 0;
+    std::size_t width = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        width = width * 10 + static_cast<std::size_t>(*c - '0');
+    }
+    return width <= widest_asked ? width : 0;
+}
+
+// Standard output as the system sees it: whether it is a terminal (a
+// console on Windows), and how many columns that has where it says; 0 where
+// it does not.
+struct screen {
+    bool terminal = false;
+    std::size_t columns = 0;
+};
+
+inline screen output_screen() {
+    screen out;
+#ifdef _WIN32
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    out.terminal = GetConsoleMode(console, &mode) != 0;
+    CONSOLE_SCREEN_BUFFER_INFO buffer{};
+    if (out.terminal && GetConsoleScreenBufferInfo(console, &buffer))
+        out.columns = static_cast<std::size_t>(buffer.srWindow.Right - buffer.srWindow.Left + 1);
+#elif __has_include(<unistd.h>)
+    out.terminal = isatty(STDOUT_FILENO) != 0;
+    winsize size{};
+    if (out.terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) out.columns = size.ws_col;
 #endif
+    return out;
+}
+
+// Whether the terminal on standard output shows colour sequences. A Windows
+// console does only where it is asked to and can; elsewhere it would print
+// them as text. Some consoles (Wine's) take a sequence whole only within one
+// write, so standard output then gets a buffer that holds a picture, emptied
+// by the flush after each answer, and binary mode: text mode would write it
+// in pieces of its own to put CR before LF, which the console does by itself.
+inline bool takes_sequences() {
+#ifdef _WIN32
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(console, &mode) || !SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+        return false;
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    return true;
+}
+
+// Colour where it is asked for always, or for auto where standard output is
+// a terminal and the user has not said otherwise: NO_COLOR set to anything,
+// or TERM=dumb; and on a terminal only where it shows colour. On a terminal
+// a picture may be as wide as the terminal; elsewhere it gets 160 columns.
+// COLUMNS, where set, says the width in both cases, as it does for ls.
+inline canvas open_canvas(when colour) {
+    const screen out = output_screen();
+    const char* no_colour = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    const bool unwanted = (no_colour && *no_colour) || (term && std::strcmp(term, "dumb") == 0);
+    const bool wanted = colour == when::always || (colour == when::automatic && out.terminal && !unwanted);
+    canvas how;
+    how.colour = wanted && (!out.terminal || takes_sequences());
+    if (const std::size_t asked = columns_asked(); asked > 0)
+        how.width = asked;
+    else if (out.terminal && out.columns > 0)
+        how.width = out.columns;
+    return how;
 }
 
 // How an ant stands in a row: its letter, upper case facing right and lower
@@ -110,41 +194,80 @@ struct fall {
 };
 
 // Where and when each ant fell, and which fell last: after last half seconds.
-inline void legend(std::ostream& out, const array<ant>& ants, const std::vector<fall>& falls, int last, bool colour) {
+inline std::vector<std::string> legend(const array<ant>& ants, const std::vector<fall>& falls, int last, bool colour) {
     const int n = static_cast<int>(ants.size());
+    std::vector<std::string> lines;
     for (int i = 0; i < n; ++i) {
         const fall& f = falls[static_cast<std::size_t>(i)];
         const std::string time = std::to_string(f.half_seconds / 2) + (f.half_seconds % 2 ? ".5" : "");
-        out << "  " << painted(symbol(i, ants[i].dir), i, colour) << ' '
-            << (i < letters ? "" : std::to_string(i + 1) + ": ") << "started at " << ants[i].start
-            << (ants[i].dir > 0 ? " facing right" : " facing left") << ", fell off the " << (f.left ? "left" : "right")
-            << " end after " << time << " s" << (f.half_seconds == last ? "  <- last" : "") << '\n';
+        lines.push_back("  " + painted(symbol(i, ants[i].dir), i, colour) + ' ' +
+                        (i < letters ? "" : std::to_string(i + 1) + ": ") + "started at " +
+                        std::to_string(ants[i].start) + (ants[i].dir > 0 ? " facing right" : " facing left") +
+                        ", fell off the " + (f.left ? "left" : "right") + " end after " + time + " s" +
+                        (f.half_seconds == last ? "  <- last" : ""));
     }
-    if (n > letters) out << "  ants after the " << letters << "th are drawn as > facing right, < facing left\n";
+    if (n > letters)
+        lines.push_back("  ants after the " + std::to_string(letters) +
+                        "th are drawn as > facing right, < facing left");
+    return lines;
 }
 
-// The reason an instance is not drawn, or empty where it is drawn well.
-inline std::string undrawable(const array<ant>& ants, int l, std::size_t margin) {
-    if (l < 0) return "a negative length is not a puzzle as posed";
-    if (ants.front().pos < 0 || ants.back().pos > l) return "an ant off the stick is not a puzzle as posed";
+// The columns a line takes on a terminal: its colour sequences take none.
+inline std::size_t columns(const std::string& line) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\x1b') {
+            i = line.find('m', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        ++width;
+    }
+    return width;
+}
+
+// An instance as it was read, for its picture: what its header declared, and
+// what the reader saw of its entries besides the ants.
+struct reading {
+    std::string title; // "instance K", after the file's name where there are several
+    int length = 0;
+    int count = 0;        // the ants its header declares
+    int entries = 0;      // read whole before the input ended, or count where it did not end
+    int odd_heading = -1; // the first heading read that is neither L nor R, as a byte; -1 for none
+};
+
+// The reason an instance is not drawn, or empty where it is a puzzle as posed.
+inline std::string not_posed(const array<ant>& ants, const reading& r) {
+    if (r.entries < r.count)
+        return "the input ended after " + std::to_string(r.entries) + " of " + std::to_string(r.count) + " ants";
+    if (r.length < 0) return "a negative length is not a puzzle as posed";
+    if (ants.front().pos < 0 || ants.back().pos > r.length) return "an ant off the stick is not a puzzle as posed";
     for (std::size_t i = 1; i < ants.size(); ++i)
         if (ants[i].pos == ants[i - 1].pos) return "two ants on one position are not a puzzle as posed";
-    if (margin + 2 * static_cast<std::size_t>(l) + 4 > widest)
-        return "a stick of length " + std::to_string(l) + " does not fit in " + std::to_string(widest) + " columns";
+    if (r.odd_heading >= 0) return "heading " + shown(r.odd_heading) + " is neither L nor R: not a puzzle as posed";
     return "";
+}
+
+inline std::string too_wide(std::size_t needed, std::size_t width) {
+    return "the picture needs " + std::to_string(needed) + " columns, and there are " + std::to_string(width);
 }
 
 // Draws the walk of an instance whose ants come sorted by position: a head
 // line, the picture, and a legend that says where and when each ant fell and
-// which fell last. An instance that cannot be drawn well gets one line that
-// says why.
-inline void draw(std::ostream& out, const array<ant>& ants, int l, long long instance, bool colour) {
-    out << "instance " << instance << ": " << ants.size() << (ants.size() == 1 ? " ant" : " ants")
-        << " on a stick of length " << l << '\n';
-    // The time labels are as wide as the longest time, which is the length.
-    const std::size_t margin = std::max<std::size_t>(2, std::to_string(std::max(l, 0)).size());
-    if (const std::string why = undrawable(ants, l, margin); !why.empty()) {
+// which fell last. An instance that is not a puzzle as posed, or whose
+// picture would not fit, gets one line that says why.
+inline void draw(std::ostream& out, const array<ant>& ants, const reading& r, const canvas& how) {
+    const int l = r.length;
+    out << r.title << ": " << r.count << (r.count == 1 ? " ant" : " ants") << " on a stick of length " << l << '\n';
+    if (const std::string why = not_posed(ants, r); !why.empty()) {
         out << "  not drawn: " << why << '\n';
+        return;
+    }
+    // The time labels are as wide as the longest time, which is the length.
+    const std::size_t margin = std::max<std::size_t>(2, std::to_string(l).size());
+    const std::size_t row_width = margin + 2 * static_cast<std::size_t>(l) + 4;
+    if (row_width > how.width) {
+        out << "  not drawn: " << too_wide(row_width, how.width) << '\n';
         return;
     }
     const int n = static_cast<int>(ants.size());
@@ -159,7 +282,7 @@ inline void draw(std::ostream& out, const array<ant>& ants, int l, long long ins
                 << " seconds, more rows than two screens hold\n";
             return;
         }
-        rows.push_back(row(line, l2, colour));
+        rows.push_back(row(line, l2, how.colour));
         pass(line); // positions stay within a half unit of a stick this short
         if (line.front().pos == -1) {
             falls[static_cast<std::size_t>(line.front().start)] = {true, t};
@@ -170,6 +293,13 @@ inline void draw(std::ostream& out, const array<ant>& ants, int l, long long ins
             line.pop_back();
         }
     }
+    const std::vector<std::string> told = legend(ants, falls, static_cast<int>(rows.size()) - 1, how.colour);
+    std::size_t needed = row_width;
+    for (const std::string& text : told) needed = std::max(needed, columns(text));
+    if (needed > how.width) {
+        out << "  not drawn: " << too_wide(needed, how.width) << '\n';
+        return;
+    }
     const std::string axis(margin + 2, ' ');
     out << axis << numbers(l) << '\n' << axis << ticks(l) << '\n';
     for (std::size_t t = 0; t < rows.size(); ++t) {
@@ -177,5 +307,5 @@ inline void draw(std::ostream& out, const array<ant>& ants, int l, long long ins
         out << std::string(margin - label.size(), ' ') << label << " |" << rows[t] << "|\n";
     }
     out << axis << ticks(l) << '\n' << axis << numbers(l) << '\n';
-    legend(out, ants, falls, static_cast<int>(rows.size()) - 1, colour);
+    for (const std::string& text : told) out << text << '\n';
 }

@@ -19,6 +19,7 @@ namespace {
 
 const std::string instance = "10 1 3 R\n";
 const std::string try_help = "Try 'ants --help' for more information.\n";
+const std::string valid_whens = "Valid arguments are:\n  - 'always'\n  - 'never'\n  - 'auto'\n";
 const std::string version = "ants " ANTS_VERSION "\nCopyright (C) " ANTS_YEAR " the ants authors.\n"
                             "License MIT: <https://opensource.org/licenses/MIT>.\n"
                             "This is free software: you are free to change and redistribute it.\n"
@@ -69,9 +70,25 @@ TEST(CommandLine, Table) {
         {{"--version="}, "", "ants: option '--version' doesn't allow an argument\n" + try_help, 2},
         {{"--=x"},
          "",
-         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--quiet' '--draw' '--help' '--version'\n" +
+         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--quiet' '--draw' '--color' '--help' "
+         "'--version'\n" +
              try_help,
          2},
+        // --color takes WHEN, whole or shortened, as ls and grep take it; without
+        // --draw it changes nothing
+        {{"--color"}, line(7, 3), "", 0},
+        {{"--c"}, line(7, 3), "", 0},
+        {{"--color=never"}, line(7, 3), "", 0},
+        {{"--col=al"}, line(7, 3), "", 0},
+        {{"--color=au", "--draw=x"}, "", "ants: option '--draw' doesn't allow an argument\n" + try_help, 2},
+        {{"--color=x"}, "", "ants: invalid argument 'x' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--color=always", "--color=nope"},
+         "",
+         "ants: invalid argument 'nope' for '--color'\n" + valid_whens + try_help,
+         2},
+        {{"--color=a"}, "", "ants: ambiguous argument 'a' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--color="}, "", "ants: ambiguous argument '' for '--color'\n" + valid_whens + try_help, 2},
+        {{"--colour=always"}, "", "ants: unrecognized option '--colour=always'\n" + try_help, 2},
     };
     for (const auto& r : rows) {
         std::string shown;
@@ -114,8 +131,66 @@ TEST(CommandLine, HelpAndManualPageNameTheSameOptions) {
     page << std::ifstream(MANUAL_PAGE).rdbuf();
     const std::string manual = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
     const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
-    EXPECT_EQ(in_help, (std::set<std::string>{"draw", "help", "quiet", "strict", "version"}));
+    EXPECT_EQ(in_help, (std::set<std::string>{"color", "draw", "help", "quiet", "strict", "version"}));
     EXPECT_EQ(options_in(manual), in_help);
+}
+
+// Each shell's completion offers every option that --help names. fish
+// names a long option as "-l NAME"; the descriptions, in [...] for zsh and
+// after -d for fish, and the comments may name options too, and are left out.
+TEST(CommandLine, CompletionsOfferTheOptionsOfHelp) {
+    const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
+    for (const char* file : {"ants.bash", "_ants", "ants.fish"}) {
+        SCOPED_TRACE(file);
+        std::ostringstream script;
+        script << std::ifstream(std::string(COMPLETIONS) + "/" + file).rdbuf();
+        std::string text = std::regex_replace(script.str(), std::regex(R"(#.*|\[[^\]]*\]|-d '[^']*')"), "");
+        text = std::regex_replace(text, std::regex(R"(-l ([a-z-]+))"), "--$1");
+        const std::set<std::string> offered = options_in(text);
+        for (const std::string& option : in_help) EXPECT_TRUE(offered.count(option)) << "--" << option;
+    }
+}
+
+// What the bash completion offers for the word under the cursor, the last
+// of those given, as bash-completion would ask it.
+std::string bash_completes(const std::vector<std::string>& words) {
+    std::string assign = "COMP_WORDS=(ants";
+    std::string shown = "ants";
+    for (const auto& w : words) {
+        assign += " '" + w + "'";
+        shown += " " + w;
+    }
+    assign += ") COMP_CWORD=" + std::to_string(words.size());
+    setup how;
+    how.args = {"--norc", "--noprofile", "-c",
+                "source '" COMPLETIONS "/ants.bash' && " + assign +
+                    " && _ants ants \"${COMP_WORDS[COMP_CWORD]}\" && echo \"${COMPREPLY[*]}\""};
+    const outcome got = run("/bin/bash", "", how);
+    EXPECT_EQ(got.status, 0) << shown << ": " << got.err;
+    return got.out;
+}
+
+// bash splits --color=WHEN at the = sign by default, giving three words;
+// where = is not a word break the value comes in one word with the option.
+TEST(CommandLine, BashCompletion) {
+    const struct {
+        std::vector<std::string> words;
+        std::string offered;
+    } rows[] = {
+        {{"--st"}, "--strict\n"},
+        {{"--dr"}, "--draw\n"},
+        {{"--h"}, "--help\n"},
+        {{"--c"}, "--color --color=\n"},
+        {{"--color", "="}, "always never auto\n"},
+        {{"--col", "=", "a"}, "always auto\n"},
+        {{"--color", "=", "n"}, "never\n"},
+        {{"--color=al"}, "--color=always\n"},
+        {{"--draw", "=", "a"}, "\n"},
+        {{"--colour=a"}, "\n"},
+        {{"--", "--st"}, "\n"},
+        {{"input.txt"}, "\n"}, // left to bash's own completion of file names
+    };
+    for (const auto& r : rows) EXPECT_EQ(bash_completes(r.words), r.offered);
 }
 
 } // namespace

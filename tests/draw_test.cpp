@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <sstream>
@@ -14,6 +15,35 @@
 #include "run.hpp"
 
 namespace {
+
+// The pictures here are drawn through pipes, 160 columns wide, whatever the
+// terminal the tests are run from says.
+const int columns_unset = unsetenv("COLUMNS");
+
+const std::string one_ant = "instance 1: 1 ant on a stick of length 1\n"
+                            "    0 1\n"
+                            "    +-+\n"
+                            " 0 |A  |\n"
+                            ".5 | A |\n"
+                            " 1 |  A|\n"
+                            "    +-+\n"
+                            "    0 1\n"
+                            "  A started at 0 facing right, fell off the right end after 1 s  <- last\n" +
+                            line(1, 0);
+
+std::string three(const std::string& a) {
+    return "instance 1: 1 ant on a stick of length 3\n"
+           "    0     3\n"
+           "    +-.-.-+\n"
+           " 0 |  " +
+           a + "    |\n.5 |   " + a + "   |\n 1 |    " + a + "  |\n.5 |     " + a + " |\n 2 |      " + a +
+           "|\n"
+           "    +-.-.-+\n"
+           "    0     3\n  " +
+           a + " started at 1 facing right, fell off the right end after 2 s  <- last\n" + line(2, 1);
+}
+const std::string plain_ant = three("A");
+const std::string coloured_ant = three("\x1b[31mA\x1b[0m");
 
 setup drawing() {
     setup how;
@@ -71,8 +101,29 @@ TEST(Draw, Pictures) {
                           line(2, 1)},
         // too large to draw, or not a puzzle as posed: a line that says why
         {"200 1 5 L\n", "instance 1: 1 ant on a stick of length 200\n"
-                        "  not drawn: a stick of length 200 does not fit in 160 columns\n" +
+                        "  not drawn: the picture needs 407 columns, and there are 160\n" +
                             line(5, 5)},
+        // through a pipe 160 columns: the widest stick that fits, and the next
+        {"77 1 76 R\n", "instance 1: 1 ant on a stick of length 77\n"
+                        "    0         5         10        15        20        25        30        35        40"
+                        "        45        50        55        60        65        70        75 77\n"
+                        "    +-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+"
+                        "-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-+\n"
+                        " 0 |          :         :         :         :         :         :         :         :"
+                        "         :         :         :         :         :         :         : A  |\n"
+                        ".5 |          :         :         :         :         :         :         :         :"
+                        "         :         :         :         :         :         :         :  A |\n"
+                        " 1 |          :         :         :         :         :         :         :         :"
+                        "         :         :         :         :         :         :         :   A|\n"
+                        "    +-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+"
+                        "-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-+\n"
+                        "    0         5         10        15        20        25        30        35        40"
+                        "        45        50        55        60        65        70        75 77\n"
+                        "  A started at 76 facing right, fell off the right end after 1 s  <- last\n" +
+                            line(1, 76)},
+        {"78 1 77 R\n", "instance 1: 1 ant on a stick of length 78\n"
+                        "  not drawn: the picture needs 162 columns, and there are 160\n" +
+                            line(1, 77)},
         {"60 2 1 R 59 R\n", "instance 1: 2 ants on a stick of length 60\n"
                             "  not drawn: the walk takes longer than 49 seconds, more rows than two screens hold\n" +
                                 line(59, 1)},
@@ -82,8 +133,207 @@ TEST(Draw, Pictures) {
         {"10 1 12 L\n", "instance 1: 1 ant on a stick of length 10\n"
                         "  not drawn: an ant off the stick is not a puzzle as posed\n" +
                             line(12, 12)},
+        // cut short: the person typed one ant, not two on one position; an
+        // entry without its heading is not whole
+        {"10 2 1 R", "instance 1: 2 ants on a stick of length 10\n"
+                     "  not drawn: the input ended after 1 of 2 ants\n" +
+                         line(9, 1)},
+        {"10 3 1 R 5 L 7", "instance 1: 3 ants on a stick of length 10\n"
+                           "  not drawn: the input ended after 2 of 3 ants\n" +
+                               line(9, 7)},
+        {"10 2 7", "instance 1: 2 ants on a stick of length 10\n"
+                   "  not drawn: the input ended after 0 of 2 ants\n" +
+                       line(3, 7)},
+        // a heading is L or R: another is read as facing right, but not drawn
+        {"10 1 5 x\n", "instance 1: 1 ant on a stick of length 10\n"
+                       "  not drawn: heading 'x' is neither L nor R: not a puzzle as posed\n" +
+                           line(5, 5)},
+        {"10 2 5 R 6 l\n", "instance 1: 2 ants on a stick of length 10\n"
+                           "  not drawn: heading 'l' is neither L nor R: not a puzzle as posed\n" +
+                               line(5, 5)},
     };
     expect_answers(ANTS, rows, drawing());
+}
+
+// A letter in the colour of code, as --color paints it.
+std::string ink(int code, char letter) { return "\x1b[" + std::to_string(code) + "m" + letter + "\x1b[0m"; }
+
+// The width and the colour as the environment and the options ask them,
+// through a pipe: the environment set for the run alone, through env.
+TEST(Draw, AsAsked) {
+    const struct {
+        std::vector<std::string> env;
+        std::vector<std::string> args;
+        const char* input;
+        std::string expected;
+    } rows[] = {
+        // COLUMNS says the width: the widest stick that fits in 80, and the next
+        {{"COLUMNS=80"},
+         {},
+         "37 1 36 R\n",
+         "instance 1: 1 ant on a stick of length 37\n"
+         "    0         5         10        15        20        25        30        35 37\n"
+         "    +-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-+\n"
+         " 0 |          :         :         :         :         :         :         : A  |\n"
+         ".5 |          :         :         :         :         :         :         :  A |\n"
+         " 1 |          :         :         :         :         :         :         :   A|\n"
+         "    +-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-.-.-.-+-.-+\n"
+         "    0         5         10        15        20        25        30        35 37\n"
+         "  A started at 36 facing right, fell off the right end after 1 s  <- last\n" +
+             line(1, 36)},
+        {{"COLUMNS=80"},
+         {},
+         "40 4 2 R 10 L 30 R 38 L\n",
+         "instance 1: 4 ants on a stick of length 40\n"
+         "  not drawn: the picture needs 86 columns, and there are 80\n" +
+             line(38, 10, 30)},
+        // the legend counts too
+        {{"COLUMNS=40"},
+         {},
+         "3 1 1 R\n",
+         "instance 1: 1 ant on a stick of length 3\n"
+         "  not drawn: the picture needs 72 columns, and there are 40\n" +
+             line(2, 1)},
+        // a COLUMNS that is no width leaves the 160 of a pipe
+        {{"COLUMNS=8O"},
+         {},
+         "78 1 77 R\n",
+         "instance 1: 1 ant on a stick of length 78\n"
+         "  not drawn: the picture needs 162 columns, and there are 160\n" +
+             line(1, 77)},
+        {{"COLUMNS=0"},
+         {},
+         "78 1 77 R\n",
+         "instance 1: 1 ant on a stick of length 78\n"
+         "  not drawn: the picture needs 162 columns, and there are 160\n" +
+             line(1, 77)},
+        // colour through a pipe where it is asked for: the seventh ant in the
+        // first bright colour; NO_COLOR gives way to the option
+        {{"NO_COLOR=1"},
+         {"--color=always"},
+         "6 7 0 L 1 L 2 L 3 L 4 L 5 L 6 L\n",
+         "instance 1: 7 ants on a stick of length 6\n"
+         "    0         5 6\n"
+         "    +-.-.-.-.-+-+\n"
+         " 0 |" +
+             ink(31, 'a') + ' ' + ink(32, 'b') + ' ' + ink(33, 'c') + ' ' + ink(34, 'd') + ' ' + ink(35, 'e') + ' ' +
+             ink(36, 'f') + ' ' + ink(91, 'g') + "|\n" + ".5 | " + ink(32, 'b') + ' ' + ink(33, 'c') + ' ' +
+             ink(34, 'd') + ' ' + ink(35, 'e') + ' ' + ink(36, 'f') + ':' + ink(91, 'g') + " |\n" + " 1 |" +
+             ink(32, 'b') + ' ' + ink(33, 'c') + ' ' + ink(34, 'd') + ' ' + ink(35, 'e') + ' ' + ink(36, 'f') + ' ' +
+             ink(91, 'g') + "  |\n" + ".5 | " + ink(33, 'c') + ' ' + ink(34, 'd') + ' ' + ink(35, 'e') + ' ' +
+             ink(36, 'f') + ' ' + ink(91, 'g') + ":  |\n" + " 2 |" + ink(33, 'c') + ' ' + ink(34, 'd') + ' ' +
+             ink(35, 'e') + ' ' + ink(36, 'f') + ' ' + ink(91, 'g') + " :  |\n" + ".5 | " + ink(34, 'd') + ' ' +
+             ink(35, 'e') + ' ' + ink(36, 'f') + ' ' + ink(91, 'g') + "  :  |\n" + " 3 |" + ink(34, 'd') + ' ' +
+             ink(35, 'e') + ' ' + ink(36, 'f') + ' ' + ink(91, 'g') + "   :  |\n" + ".5 | " + ink(35, 'e') + ' ' +
+             ink(36, 'f') + ' ' + ink(91, 'g') + "    :  |\n" + " 4 |" + ink(35, 'e') + ' ' + ink(36, 'f') + ' ' +
+             ink(91, 'g') + "     :  |\n" + ".5 | " + ink(36, 'f') + ' ' + ink(91, 'g') + "      :  |\n" + " 5 |" +
+             ink(36, 'f') + ' ' + ink(91, 'g') + "       :  |\n" + ".5 | " + ink(91, 'g') + "        :  |\n" + " 6 |" +
+             ink(91, 'g') + "         :  |\n" +
+             "    +-.-.-.-.-+-+\n"
+             "    0         5 6\n"
+             "  " +
+             ink(31, 'a') + " started at 0 facing left, fell off the left end after 0 s\n  " + ink(32, 'b') +
+             " started at 1 facing left, fell off the left end after 1 s\n  " + ink(33, 'c') +
+             " started at 2 facing left, fell off the left end after 2 s\n  " + ink(34, 'd') +
+             " started at 3 facing left, fell off the left end after 3 s\n  " + ink(35, 'e') +
+             " started at 4 facing left, fell off the left end after 4 s\n  " + ink(36, 'f') +
+             " started at 5 facing left, fell off the left end after 5 s\n  " + ink(91, 'g') +
+             " started at 6 facing left, fell off the left end after 6 s  <- last\n" + line(6, 6)},
+        // auto, alone or named, is plain through a pipe; so is never
+        {{}, {"--color"}, "1 1 0 R\n", one_ant},
+        {{}, {"--color=auto"}, "1 1 0 R\n", one_ant},
+        {{"COLUMNS=80"}, {"--color=never"}, "1 1 0 R\n", one_ant},
+    };
+    for (const auto& r : rows) {
+        setup how;
+        how.args = r.env;
+        how.args.insert(how.args.end(), {ANTS, "--draw"});
+        how.args.insert(how.args.end(), r.args.begin(), r.args.end());
+        std::string shown;
+        for (const auto& a : how.args) shown += " " + a;
+        SCOPED_TRACE("env" + shown + " <<< '" + r.input + "'");
+        const outcome got = run("/usr/bin/env", r.input, how);
+        EXPECT_EQ(got.out, r.expected);
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 0);
+    }
+}
+
+// Past twelve ants the colours repeat: the legend shows each ant's.
+TEST(Draw, ColoursRepeatPastTwelve) {
+    std::string input = "14 14";
+    for (int x = 0; x < 14; ++x) input += ' ' + std::to_string(x) + " R";
+    setup how = drawing();
+    how.args.push_back("--color=always");
+    const outcome got = run(ANTS, input, how);
+    const int codes[] = {31, 32, 33, 34, 35, 36, 91, 92, 93, 94, 95, 96, 31, 32};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_NE(got.out.find("\n  " + ink(codes[i], static_cast<char>('A' + i)) + " started at " + std::to_string(i) +
+                               " facing right"),
+                  std::string::npos)
+            << "ant " << i + 1 << " in " << codes[i] << ":\n"
+            << got.out;
+}
+
+// With more than one file, each head line begins with the file's name; with
+// one, it does not.
+TEST(Draw, FileNamesInTheHeadLines) {
+    scratch first, second;
+    first.write("1 1 0 R\n");
+    second.write("1 1 0 R\n2 1 0 R\n");
+    setup how = drawing();
+    how.args.insert(how.args.end(), {first.path, second.path, "-"});
+    const outcome got = run(ANTS, "1 1 0 R\n", how);
+    std::string heads;
+    std::istringstream lines(got.out);
+    for (std::string text; std::getline(lines, text);)
+        if (text.find("instance") != std::string::npos) heads += text + '\n';
+    EXPECT_EQ(heads, first.path + ": instance 1: 1 ant on a stick of length 1\n" + second.path +
+                         ": instance 1: 1 ant on a stick of length 1\n" + second.path +
+                         ": instance 2: 1 ant on a stick of length 2\n"
+                         "standard input: instance 1: 1 ant on a stick of length 1\n");
+    how.args = {"--draw", first.path};
+    EXPECT_EQ(run(ANTS, "", how).out, one_ant);
+}
+
+// On a terminal, as script(1) gives one: colour for auto unless NO_COLOR or
+// TERM=dumb says otherwise, and the terminal's width unless COLUMNS says it.
+TEST(Draw, OnATerminal) {
+    scratch input;
+    input.write("3 1 1 R\n");
+    const struct {
+        std::string env;
+        int columns;
+        std::string args;
+        std::string expected;
+    } rows[] = {
+        {"TERM=xterm", 80, "", coloured_ant},
+        {"TERM=xterm", 80, "--color=auto", coloured_ant},
+        {"TERM=xterm NO_COLOR=", 80, "", coloured_ant},
+        {"TERM=xterm NO_COLOR=1", 80, "", plain_ant},
+        {"TERM=dumb", 80, "", plain_ant},
+        {"TERM=xterm", 80, "--color=never", plain_ant},
+        {"TERM=dumb", 80, "--color=always", coloured_ant},
+        {"TERM=xterm", 80, "--color=never --color", coloured_ant}, // the last one counts
+        {"TERM=xterm", 71, "--color=never",
+         "instance 1: 1 ant on a stick of length 3\n"
+         "  not drawn: the picture needs 72 columns, and there are 71\n" +
+             line(2, 1)},
+        {"TERM=xterm COLUMNS=72", 71, "--color=never", plain_ant},
+        {"TERM=xterm", 72, "--color=never", plain_ant},
+    };
+    for (const auto& r : rows) {
+        const std::string command = "stty cols " + std::to_string(r.columns) + " && env -u COLUMNS -u NO_COLOR " +
+                                    r.env + " " + ANTS + " --draw " + r.args + " " + input.path;
+        SCOPED_TRACE(command);
+        setup how;
+        how.args = {"-qec", command, "/dev/null"};
+        const outcome got = run("/usr/bin/script", "", how);
+        std::string out = got.out;
+        std::erase(out, '\r'); // the terminal ends its lines in CR LF
+        EXPECT_EQ(out, r.expected);
+        EXPECT_EQ(got.status, 0);
+    }
 }
 
 bool is_answer(const std::string& text) { return text.rfind("The last ant will fall down in ", 0) == 0; }
