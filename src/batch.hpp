@@ -37,12 +37,15 @@ template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, ch
     seen.entries = n;
     for (int i = 1; i <= n; ++i) {
         in.ant = i;
+        // The examined readings know already whether the heading is L or R.
+        bool posed_heading = false;
         if constexpr (how == examined::not_at_all)
             read_entry(in, x, h);
         else
-            read_posed_entry<how == examined::stop>(in, x, h, n, l);
+            posed_heading = read_posed_entry<how == examined::stop>(in, x, h, n, l);
         ants.push_back({x, x, h == 'L' ? -1 : 1});
-        if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
+        if (!posed_heading && seen.odd_heading < 0 && h != 'L' && h != 'R')
+            seen.odd_heading = static_cast<unsigned char>(h);
         if (ended(in)) {
             seen.entries = i - 1;
             repeat_last(ants, n);

@@ -640,10 +640,13 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
     complain<stop>(in, in.item, in.ant, neither);
 }
 
-// The entry in.ant of n, on a stick of length l.
-template <bool stop> [[gnu::always_inline]] inline void read_posed_entry(input& in, int& x, char& h, int n, int l) {
-    const met found = number(in, x, "position");
-    if (!stop && in.warning == input::waiting) settle_after(in, found);
+// The rest of entry in.ant of n, on a stick of length l, once its position
+// has been converted (found). With the first warning waiting (waits), what
+// is read may settle it: an entry that is read so is rare, and the entries
+// read without are spared the checks.
+template <bool stop, bool waits>
+[[gnu::always_inline]] inline bool read_rest_of_entry(input& in, int& x, char& h, int n, int l, met found) {
+    if (waits) settle_after(in, found);
     if (found == met::number) {
         if (x < 0 || x > l)
             complain<stop>(in, in.item, in.ant, [&] {
@@ -651,18 +654,36 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_entry(input& 
             });
         skip_space(in);
     } else if (found == met::end) {
-        return complain<stop>(in, in.at, 0, [&] {
+        complain<stop>(in, in.at, 0, [&] {
             return "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants";
         });
+        return false;
     } else {
         no_number<stop>(in, found, "a position", n);
     }
     const place position = in.item;
     const bool read = read_heading(in, h);
-    if (!stop && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
-    if (!read) return complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
-    if (h == 'L' || h == 'R') return;
+    if (waits && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
+    if (!read) {
+        complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
+        return false;
+    }
+    if (h == 'L' || h == 'R') return true;
     wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
+    return false;
+}
+
+template <bool stop>
+[[gnu::noinline, gnu::cold]] bool read_waiting_entry(input& in, int& x, char& h, int n, int l, met found) {
+    return read_rest_of_entry<stop, true>(in, x, h, n, l, found);
+}
+
+// The entry in.ant of n, on a stick of length l; true where its heading is
+// L or R.
+template <bool stop> [[gnu::always_inline]] inline bool read_posed_entry(input& in, int& x, char& h, int n, int l) {
+    const met found = number(in, x, "position");
+    if (!stop && in.warning == input::waiting) return read_waiting_entry<stop>(in, x, h, n, l, found);
+    return read_rest_of_entry<stop, false>(in, x, h, n, l, found);
 }
 
 // At the end of an input read without --strict, how many instances were not
