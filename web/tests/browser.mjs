@@ -1,0 +1,80 @@
+// Chromium as the tests drive it: Debian's own, headless, with a profile of
+// its own and none of the background traffic that would try the network.
+import { chromium } from 'playwright-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export async function launch() {
+    const profile = mkdtempSync(join(tmpdir(), 'ants-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        headless: true,
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+    const requests = [];
+    context.on('request', (r) => requests.push(r.url()));
+    const close = async () => {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+    };
+    return { context, requests, close };
+}
+
+// A page of the context at url, with everything it says to the console kept
+// for the test to look at; the first run, of what the page starts with, has
+// ended when it returns.
+export async function open(context, url, options = {}) {
+    const page = await context.newPage();
+    if (options.viewport) await page.setViewportSize(options.viewport);
+    if (options.colorScheme || options.reducedMotion)
+        await page.emulateMedia({ colorScheme: options.colorScheme, reducedMotion: options.reducedMotion });
+    const said = [];
+    page.on('console', (m) => said.push(`${m.type()}: ${m.text()}`));
+    page.on('pageerror', (e) => said.push(`page error: ${e.message} ${e.stack}`));
+    // What the browser itself says of the page, such as a request that its
+    // policy refused, comes as a log entry rather than through the console.
+    const session = await context.newCDPSession(page);
+    session.on('Log.entryAdded', ({ entry }) => said.push(`${entry.level}: ${entry.text}`));
+    await session.send('Log.enable');
+    await page.goto(url);
+    await ended(page);
+    return { page, said };
+}
+
+// Waits for the run the page is making to end, and returns what it showed.
+export async function ended(page) {
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', null, {
+        timeout: 120000,
+    });
+    return page.evaluate(() => ({
+        stdout: document.getElementById('stdout').textContent,
+        stderr: document.getElementById('stderr').textContent,
+        status: Number(/status (\d+)/.exec(document.getElementById('status').textContent)?.[1] ?? -1),
+    }));
+}
+
+// Runs what act does to the page (a click, files given) and returns what
+// the run it starts shows.
+export async function answered(page, act) {
+    await page.evaluate(() => {
+        document.getElementById('status').textContent = '';
+    });
+    await act();
+    return ended(page);
+}
+
+// Standard input and --strict as a person sets them, then Answer.
+export async function answerText(page, text, strict) {
+    await page.fill('#stdin', text);
+    await page.setChecked('#strict', strict);
+    return answered(page, () => page.click('#answer'));
+}

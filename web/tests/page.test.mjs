@@ -1,0 +1,185 @@
+// What a person does with the page beyond answering: sends a batch as a
+// link, follows a message to its place, works it from the keyboard alone,
+// and asks for less motion.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileUrl, native } from './common.mjs';
+import { answerText, ended, launch, open } from './browser.mjs';
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(() => browser.close());
+
+const batch = '10 1 3 R\n10 2 1 L 9 L\n10 1\n  \t\t4 r # a heading r & more?';
+
+test('a link holds the batch and --strict, and opens the page with it answered', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    await answerText(page, batch, true);
+    const href = await page.getAttribute('#link', 'href');
+    assert.equal(href, '#in=' + encodeURIComponent(batch) + '&strict');
+    await page.close();
+
+    const opened = await browser.context.newPage();
+    const logs = [];
+    opened.on('console', (m) => logs.push(m.text()));
+    await opened.goto(fileUrl + href);
+    const shown = await ended(opened);
+    assert.equal(await opened.inputValue('#stdin'), batch);
+    assert.equal(await opened.isChecked('#strict'), true);
+    assert.deepEqual(shown, native(['--strict'], { input: batch }));
+    assert.match(shown.stderr, /^ants: standard input:4:19: /);
+    // Without &strict, the same text is answered without it.
+    await opened.goto(fileUrl + '#in=' + encodeURIComponent(batch));
+    await opened.reload();
+    const lenient = await ended(opened);
+    assert.equal(await opened.isChecked('#strict'), false);
+    assert.deepEqual(lenient, native([], { input: batch }));
+    assert.deepEqual([...said, ...logs], []);
+    await opened.close();
+});
+
+test("a message's place selects that place in the text area", async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const input = '10 1 3 R\n10 1\n  \t\t4 r';
+    const shown = await answerText(page, input, true);
+    assert.match(shown.stderr, /^ants: standard input:3:19: /);
+    await page.click('#stderr a.place');
+    const selected = await page.evaluate(() => {
+        const box = document.getElementById('stdin');
+        return { focused: document.activeElement === box, from: box.selectionStart, to: box.selectionEnd };
+    });
+    // Line 3 is two spaces, two tabs to column 17, the 4, a space: the r is
+    // column 19.
+    const at = input.lastIndexOf('r');
+    assert.deepEqual(selected, { focused: true, from: at, to: at + 1 });
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('every control has a name a screen reader says', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    await page.click('#stdout button.answer');
+    await page.waitForSelector('#stick text.ant');
+    const unnamed = await page.evaluate(() =>
+        [...document.querySelectorAll('button, input, select, textarea, a[href]')]
+            .filter((e) => !e.closest('[hidden]') && !e.hidden)
+            .filter((e) => {
+                const labelled = (e.labels && [...e.labels].some((l) => l.textContent.trim() !== '')) ||
+                    (e.getAttribute('aria-label') || '').trim() !== '' ||
+                    (e.getAttribute('aria-labelledby') || '') !== '';
+                const own = ['BUTTON', 'A'].includes(e.tagName) && e.textContent.trim() !== '';
+                return !labelled && !own;
+            })
+            .map((e) => e.outerHTML.slice(0, 80)));
+    assert.deepEqual(unnamed, []);
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('works from the keyboard: an answer opens its walk, space plays and pauses, arrows step', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    await page.focus('#stdout button.answer');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#stick text.ant');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'play');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.textContent('#clock'), '1 s');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await page.textContent('#clock'), '0.5 s');
+    await page.keyboard.press(' ');
+    assert.equal(await page.getAttribute('#play', 'aria-label'), 'Pause');
+    await page.waitForFunction(() => document.getElementById('clock').textContent !== '0.5 s');
+    await page.keyboard.press(' ');
+    assert.equal(await page.getAttribute('#play', 'aria-label'), 'Play');
+    const paused = await page.textContent('#clock');
+    await page.waitForTimeout(300);
+    assert.equal(await page.textContent('#clock'), paused);
+    // The speed, from the keyboard too.
+    await page.focus('#speed');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.inputValue('#speed'), '2');
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('plays a walk at once, unless the person asks for less motion', async () => {
+    for (const reducedMotion of ['no-preference', 'reduce']) {
+        const { page, said } = await open(browser.context, fileUrl, { reducedMotion });
+        await page.click('#stdout button.answer');
+        await page.waitForSelector('#stick text.ant');
+        await page.waitForTimeout(500);
+        const time = Number(await page.inputValue('#time'));
+        if (reducedMotion === 'reduce') assert.equal(time, 0);
+        else assert.ok(time > 0, 'the walk did not play');
+        assert.deepEqual(said, []);
+        await page.close();
+    }
+});
+
+test('says why an instance is not drawn', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const cases = [
+        ['10 2 3 R 3 L', 'not drawn: two ants on one position are not a puzzle as posed'],
+        ['10 1 12 R', 'not drawn: an ant off the stick is not a puzzle as posed'],
+        ['1001 1 3 R', 'not drawn: a stick of length 1001 is longer than the 1000 that the page draws'],
+        [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`,
+            'not drawn: 101 ants are more than the 100 that the page draws'],
+    ];
+    for (const [input, why] of cases) {
+        await answerText(page, input, false);
+        await page.click('#stdout button.answer');
+        assert.equal(await page.textContent('#walk-why'), why);
+        assert.equal(await page.isHidden('#walk-shown'), true);
+    }
+    // A walk the page does draw, at the bounds.
+    await answerText(page, `1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false);
+    await page.click('#stdout button.answer');
+    await page.waitForSelector('#stick text.ant');
+    assert.equal(await page.isHidden('#walk-why'), true);
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('files dropped on the text area are batches of their own, after standard input', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const files = [
+        { name: 'first.txt', text: '10 1 3 R\n' },
+        { name: 'second.txt', text: '10 2 1 L 9 x\n10 1\n  12 L\n' },
+    ];
+    await page.fill('#stdin', '10 1 4 L');
+    await page.setChecked('#strict', true);
+    await page.evaluate(() => {
+        document.getElementById('status').textContent = '';
+    });
+    // A drop as the browser gives it: the files in a DataTransfer.
+    await page.evaluate((given) => {
+        const carried = new DataTransfer();
+        for (const f of given) carried.items.add(new File([f.text], f.name, { type: 'text/plain' }));
+        const target = document.getElementById('stdin');
+        target.dispatchEvent(new DragEvent('dragover', { dataTransfer: carried, bubbles: true, cancelable: true }));
+        target.dispatchEvent(new DragEvent('drop', { dataTransfer: carried, bubbles: true, cancelable: true }));
+    }, files);
+    const shown = await ended(page);
+    const folder = mkdtempSync(join(tmpdir(), 'ants-web-'));
+    for (const f of files) writeFileSync(join(folder, f.name), f.text);
+    const expected = native(['--strict', '-', 'first.txt', 'second.txt'], { input: '10 1 4 L', cwd: folder });
+    rmSync(folder, { recursive: true, force: true });
+    assert.deepEqual(shown, expected);
+    assert.equal(await page.textContent('#command'), '$ ants --strict - first.txt second.txt');
+    // A message about a file shows the file around its place.
+    await page.click('#stderr a.place');
+    assert.equal(await page.isVisible('#viewer'), true);
+    const selected = await page.evaluate(() => {
+        const box = document.getElementById('viewer-text');
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    });
+    assert.equal(selected, 'x');
+    assert.deepEqual(said, []);
+    await page.close();
+});
