@@ -150,6 +150,23 @@ inline const char* long_option(const std::string& arg, std::ostream& err) {
     return found;
 }
 
+// What an option that takes no argument turns on; null for the others.
+inline bool* switch_for(request& asked, const std::string& option) {
+    if (option == "strict") return &asked.strict;
+    if (option == "quiet") return &asked.quiet;
+    if (option == "draw") return &asked.draw;
+    return nullptr;
+}
+
+// Short options, alone or run together as in -qq; -1 where the run goes on,
+// else a mistake said on err.
+inline int short_options(const std::string& arg, request& asked, std::ostream& err) {
+    for (std::size_t k = 1; k < arg.size(); ++k)
+        if (arg[k] != 'q') return usage_error(err, std::string("invalid option -- '") + arg[k] + "'");
+    asked.quiet = true;
+    return -1;
+}
+
 // Options in order, so that whichever of --help and --version comes first
 // answers, and a mistake before it is told instead. As in GNU tools, options
 // may follow operands, and after "--" everything is an operand. The run goes
@@ -168,10 +185,7 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
             continue;
         }
         if (arg[1] != '-') {
-            // Short options, alone or run together as in -qq.
-            for (std::size_t k = 1; k < arg.size(); ++k)
-                if (arg[k] != 'q') return usage_error(err, std::string("invalid option -- '") + arg[k] + "'");
-            asked.quiet = true;
+            if (const int status = short_options(arg, asked, err); status >= 0) return status;
             continue;
         }
         const char* const name = long_option(arg, err);
@@ -183,8 +197,8 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
         }
         if (arg.find('=') != std::string::npos)
             return usage_error(err, std::string("option '--") + name + "' doesn't allow an argument");
-        if (option == "strict" || option == "quiet" || option == "draw") {
-            (option == "strict" ? asked.strict : option == "quiet" ? asked.quiet : asked.draw) = true;
+        if (bool* const on = switch_for(asked, option)) {
+            *on = true;
             continue;
         }
         out << (option == "help" ? usage : version) << std::flush;

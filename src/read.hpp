@@ -420,20 +420,20 @@ inline bool decimal_comma(input& in, const written& n, int c, const std::string&
 inline std::string read_decimals(input& in, bool whole) {
     std::string all;
     long long value = 0;
-    long long count = 0;
+    long long digits = 0;
     for (; digit(look(in)); take(in)) {
         if (whole) {
             all += static_cast<char>(in.ahead);
             continue;
         }
         value = value * 10 + (in.ahead - '0');
-        ++count;
+        ++digits;
         if (value > 2147483647LL) {
             take(in);
-            return digits_text(count, value) + "...";
+            return digits_text(digits, value) + "...";
         }
     }
-    return whole ? all : digits_text(count, value);
+    return whole ? all : digits_text(digits, value);
 }
 
 // A header and an entry as the format reads them, each conversion unexamined:
