@@ -71,8 +71,25 @@ inline void require(bool holds, const char* what) {
 struct outcome {
     int status;
     std::string out;
-    std::string err;
+    std::string err;      // all of standard error
+    std::string errors;   // without the warnings
+    std::string warnings; // the warnings alone
 };
+
+// "ants: standard input:LINE:COLUMN: warning: instance K[, ant I]: ...", a
+// message about the input said as a warning; or the count of instances not
+// posed that ends them.
+inline bool warning_line(const std::string& line) {
+    const std::string count_line = "ants: standard input: warning: ";
+    if (line.compare(0, count_line.size(), count_line) == 0) {
+        std::size_t at = count_line.size();
+        return number(line, at) &&
+               literal(line, at, " instances are not puzzles as posed; --strict stops at the first\n");
+    }
+    const std::size_t mark = line.find(": warning: ");
+    if (mark == std::string::npos) return false;
+    return place_first(line.substr(0, mark + 2) + line.substr(mark + 11));
+}
 
 // One run of the solver on the input as its standard input, and the checks
 // that hold for every run.
@@ -94,9 +111,16 @@ inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)(), 
     stdin = saved;
     std::fclose(in);
 
+    // Warnings, where there are any, come apart from the message of a failure.
+    std::string errors, warnings;
+    std::istringstream said(err.str());
+    for (std::string line; std::getline(said, line);) {
+        line += '\n';
+        (line.find(": warning: ") != std::string::npos && warning_line(line) ? warnings : errors) += line;
+    }
     require(status == 0 || status == 1, "the run ended with a status other than 0 or 1");
-    require((status == 0) == err.str().empty(), "a message without a failure, or a failure without one");
-    require(status == 0 || place_first(err.str()), "a failure message that does not begin with the place");
+    require((status == 0) == errors.empty(), "a message without a failure, or a failure without one");
+    require(status == 0 || place_first(errors), "a failure message that does not begin with the place");
     const std::string text = out.str();
     require(text.empty() || text.back() == '\n', "output that does not end a line");
     // With pictures, the lines before each answer are its picture, bounded
@@ -113,7 +137,7 @@ inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)(), 
         require(pictures, "a line that is no answer");
         require(++picture <= 200 && line.size() <= 160, "a picture larger than its bound");
     }
-    return {status, answers, err.str()};
+    return {status, answers, err.str(), errors, warnings};
 }
 
 } // namespace fuzz

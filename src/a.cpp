@@ -56,7 +56,7 @@ bool answer_file(const std::string& name, const request& asked) {
     in.file = std::fopen(name.c_str(), "r");
     in.name = name;
     if (!in.file) {
-        std::cerr << "ants: " << name << ": " << std::strerror(errno) << '\n';
+        std::cerr << "ants: " << quoted(name) << ": " << std::strerror(errno) << '\n';
         return false;
     }
     static input_buffer buffer;

@@ -12,31 +12,40 @@
 #include "draw.hpp"
 #include "read.hpp"
 
-// Under --strict, two ants on one position are not a puzzle as posed. The
-// entries are sorted by now, and no place is kept for each: the message
-// points at the instance's header.
-inline void one_per_spot(const array<ant>& ants, const input& in) {
+// Two ants on one position are not a puzzle as posed. The entries are sorted
+// by now, and no place is kept for each: the message points at the
+// instance's header.
+template <bool stop> void one_per_spot(const array<ant>& ants, input& in) {
     const auto twin =
         std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
-    if (twin != ants.end()) fault(in, in.header, 0, "more than one ant at position " + std::to_string(twin->pos));
+    if (twin != ants.end())
+        complain<stop>(in, in.header, 0, [&] { return "more than one ant at position " + std::to_string(twin->pos); });
 }
+
+// How an input is read: as the conversions read it, unexamined (with
+// --quiet); examined, with a warning where it is not as posed (by default);
+// or examined and stopped there (with --strict).
+enum class examined { not_at_all, warn, stop };
 
 // The n entries of an instance on a stick of length l, into the last
 // position and heading read; an instance cut short by the end of the input
 // repeats its last entry. What a picture says of the entries besides goes
 // into seen: an entry after which the input has ended lacks its heading or
 // more, as a whole one ends at its heading, with nothing looked at past it.
-template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, char& h, reading& seen) {
+template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, char& h, reading& seen) {
     array<ant> ants = room_for(n);
     seen.entries = n;
     for (int i = 1; i <= n; ++i) {
         in.ant = i;
-        if constexpr (strict)
-            read_posed_entry(in, x, h, n, l);
-        else
+        // The examined readings know already whether the heading is L or R.
+        bool posed_heading = false;
+        if constexpr (how == examined::not_at_all)
             read_entry(in, x, h);
+        else
+            posed_heading = read_posed_entry<how == examined::stop>(in, x, h, n, l);
         ants.push_back({x, x, h == 'L' ? -1 : 1});
-        if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
+        if (!posed_heading && seen.odd_heading < 0 && h != 'L' && h != 'R')
+            seen.odd_heading = static_cast<unsigned char>(h);
         if (ended(in)) {
             seen.entries = i - 1;
             repeat_last(ants, n);
@@ -46,42 +55,54 @@ template <bool strict> array<ant> read_ants(input& in, int l, int n, int& x, cha
     return ants;
 }
 
+// Every instance of one input, answered on out, until it ends.
+template <examined how> void read_all(input& in, const request& asked, std::ostream& out, int& n) {
+    int l = 0;
+    int x = 0;
+    char h = 0;
+    skip_bom(in);
+    const auto header = how == examined::not_at_all ? read_header : read_posed_header<how == examined::stop>;
+    header(in, l, n);
+    while (!ended(in)) {
+        check_header(in, n);
+        if (n > 0) {
+            reading seen{"", l, n};
+            array<ant> ants = read_ants<how>(in, l, n, x, h, seen);
+            std::sort(ants.begin(), ants.end());
+            // An instance already found not posed need not be looked at again.
+            if (how != examined::not_at_all && in.unposed_last != in.instance)
+                one_per_spot<how == examined::stop>(ants, in);
+            if (asked.draw) {
+                // With several files, a picture's head line says which one it is from.
+                seen.title = (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
+                draw(out, ants, seen, asked.picture);
+            }
+            count(out, ants, l);
+        }
+        ++in.instance;
+        in.ant = 0;
+        header(in, l, n);
+    }
+}
+
 // Answers every instance of one input on out, until it ends; false where a
 // fault ended it first, which has been said. The input variables start
-// afresh, as in a run of its own.
+// afresh, as in a run of its own. Without --strict, the instances that were
+// not posed are counted at the end, whichever it is.
 inline bool answer_all(input& in, const request& asked, std::ostream& out) {
-    const bool strict = asked.strict;
     int n = 0;
+    bool read = true;
     try {
-        int l = 0;
-        int x = 0;
-        char h = 0;
-        skip_bom(in);
-        const auto header = strict ? read_posed_header : read_header;
-        header(in, l, n);
-        while (!ended(in)) {
-            check_header(in, n);
-            if (n > 0) {
-                reading seen{"", l, n};
-                array<ant> ants =
-                    strict ? read_ants<true>(in, l, n, x, h, seen) : read_ants<false>(in, l, n, x, h, seen);
-                std::sort(ants.begin(), ants.end());
-                if (strict) one_per_spot(ants, in);
-                if (asked.draw) {
-                    // With several files, a picture's head line says which one it is from.
-                    seen.title =
-                        (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
-                    draw(out, ants, seen, asked.picture);
-                }
-                count(out, ants, l);
-            }
-            ++in.instance;
-            in.ant = 0;
-            header(in, l, n);
-        }
-        return true;
+        if (asked.strict)
+            read_all<examined::stop>(in, asked, out, n);
+        else if (asked.quiet)
+            read_all<examined::not_at_all>(in, asked, out, n);
+        else
+            read_all<examined::warn>(in, asked, out, n);
     } catch (...) {
         say_fault(in, n);
-        return false;
+        read = false;
     }
+    count_unposed(in);
+    return read;
 }

@@ -15,6 +15,7 @@
 // What the command line asks of a run.
 struct request {
     bool strict = false;
+    bool quiet = false; // no warnings
     bool draw = false;
     when colour = when::automatic;  // in the pictures of --draw
     canvas picture;                 // how they look, once the output has been seen
@@ -36,6 +37,9 @@ entry has been read.
                  puzzle as posed, and say what is wrong: a length of 0 or
                  more, at least one ant, positions on the stick and all
                  different, headings L or R, and nothing else between them
+  -q, --quiet    do not warn where an instance is not a puzzle as posed;
+                 without --strict such an instance is answered as read, and
+                 the exit status is the same with or without a warning
       --draw     before each answer, draw the walk of the ants: a row for
                  each half second, a letter for each ant, upper case while
                  it faces right, lower case while it faces left, and * where
@@ -48,6 +52,10 @@ entry has been read.
       --version  display the version and exit
 
 Messages about the input name the place: FILE:LINE:COLUMN.
+
+Without --strict, the first place in each file where it would stop is said
+as a warning, and the reading goes on; a warning changes no answer and no
+exit status.
 
 Exit status: 0 when every input has ended; 1 when a file could not be
 opened or read, the output could not be written, memory ran out, a number
@@ -76,7 +84,7 @@ inline int usage_error(std::ostream& err, const std::string& what) {
 }
 
 // The long options, in the order GNU getopt would list them.
-constexpr const char* long_options[] = {"strict", "draw", "color", "help", "version"};
+constexpr const char* long_options[] = {"strict", "quiet", "draw", "color", "help", "version"};
 
 // The values of --color=WHEN, in the order that a mistake lists them.
 constexpr const char* whens[] = {"always", "never", "auto"};
@@ -142,6 +150,23 @@ inline const char* long_option(const std::string& arg, std::ostream& err) {
     return found;
 }
 
+// What an option that takes no argument turns on; null for the others.
+inline bool* switch_for(request& asked, const std::string& option) {
+    if (option == "strict") return &asked.strict;
+    if (option == "quiet") return &asked.quiet;
+    if (option == "draw") return &asked.draw;
+    return nullptr;
+}
+
+// Short options, alone or run together as in -qq; -1 where the run goes on,
+// else a mistake said on err.
+inline int short_options(const std::string& arg, request& asked, std::ostream& err) {
+    for (std::size_t k = 1; k < arg.size(); ++k)
+        if (arg[k] != 'q') return usage_error(err, std::string("invalid option -- '") + arg[k] + "'");
+    asked.quiet = true;
+    return -1;
+}
+
 // Options in order, so that whichever of --help and --version comes first
 // answers, and a mistake before it is told instead. As in GNU tools, options
 // may follow operands, and after "--" everything is an operand. The run goes
@@ -159,7 +184,10 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
             operands_only = true;
             continue;
         }
-        if (arg[1] != '-') return usage_error(err, std::string("invalid option -- '") + arg[1] + "'");
+        if (arg[1] != '-') {
+            if (const int status = short_options(arg, asked, err); status >= 0) return status;
+            continue;
+        }
         const char* const name = long_option(arg, err);
         if (!name) return 2;
         const std::string option = name;
@@ -169,8 +197,8 @@ inline int command_line(int argc, char** argv, request& asked, std::ostream& out
         }
         if (arg.find('=') != std::string::npos)
             return usage_error(err, std::string("option '--") + name + "' doesn't allow an argument");
-        if (option == "strict" || option == "draw") {
-            (option == "strict" ? asked.strict : asked.draw) = true;
+        if (bool* const on = switch_for(asked, option)) {
+            *on = true;
             continue;
         }
         out << (option == "help" ? usage : version) << std::flush;

@@ -1,6 +1,7 @@
 // The reader of ants' input, shared by both solvers: numbers and headings
 // exactly as the conversions "%d " and "%c" take them, what a failed
-// conversion leaves, and the faults that end the reading of an input.
+// conversion leaves, the faults that end the reading of an input, and the
+// warnings that the default reading gives where --strict would stop.
 //
 // It reads the stream's buffer a byte at a time instead of through scanf, so
 // that every byte passes through here: white space included, which gives the
@@ -15,6 +16,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -52,6 +54,32 @@ struct written {
     place after;
 };
 
+// A message about the input before it is said: the place it points at, the
+// instance and the ant it is about (0 for none), and what is wrong.
+struct complaint {
+    place at;
+    long long instance = 1;
+    int ant = 0;
+    std::string what;
+};
+
+// The default reading's first warning, where its words depend on bytes that
+// reading has not read yet: a decimal point or a separator, and whether
+// digits follow it. It is said once the reading has read them anyway.
+struct waited {
+    place at;    // the separator's place
+    place after; // where digits after it would begin
+    char separator = 0;
+    written number;   // the number written before it
+    complaint hinted; // said where digits follow, what added then
+    complaint plain;  // said where none do
+    // One or two digits after a position's comma, and white space: whether
+    // a heading follows decides between a decimal comma and a comma between
+    // two numbers.
+    std::string decimals;
+    bool heading_next = false;
+};
+
 // An input being read: where it comes from, where the reader stands in it,
 // and what is being read, for messages, and where they go.
 struct input {
@@ -68,17 +96,58 @@ struct input {
     long long instance = 1;
     int ant = 0;  // the entry being read, from 1; 0 in a header
     written last; // the number read last
+    // Without --strict: how many instances were not puzzles as posed, the
+    // last of them, and where the first one's warning stands.
+    long long unposed = 0;
+    long long unposed_last = 0;
+    enum { silent, waiting, warned } warning = silent;
+    waited wait; // while the warning is waiting
 };
+
+// A file's name as cat quotes it in a message about opening or reading it:
+// as it is where a shell would read it so, else between single quotes, with
+// a single quote and control characters (a newline) written as $'...' does.
+inline std::string quoted(const std::string& name) {
+    const auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80 ||
+               std::strchr("_./,:+@%=^-", c);
+    };
+    if (!name.empty() && std::all_of(name.begin(), name.end(), plain)) return name;
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    if (name.find('\'') != std::string::npos && name.find_first_of("$`\\\"!") == std::string::npos &&
+        std::none_of(name.begin(), name.end(), control))
+        return '"' + name + '"';
+    std::string text = "'";
+    for (const unsigned char c : name) {
+        if (c == '\'') {
+            text += "'\\''";
+        } else if (control(c)) {
+            char escaped[8];
+            if (c == '\n' || c == '\t')
+                std::snprintf(escaped, sizeof escaped, "\\%c", c == '\n' ? 'n' : 't');
+            else
+                std::snprintf(escaped, sizeof escaped, "\\%03o", c);
+            text += std::string("'$'") + escaped + "''";
+        } else {
+            text += static_cast<char>(c);
+        }
+    }
+    text += "'";
+    // '' left where an escape ends the name says nothing.
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, "''") == 0) text.erase(text.size() - 2);
+    return text;
+}
 
 // A failed read ends the run at once. Left alone, it may look like the end of
 // the input, so that the run ends as if all were well.
 inline void check_input(const input& in) {
-    if (std::ferror(in.file)) throw std::system_error(errno, std::generic_category(), in.name);
+    if (std::ferror(in.file))
+        throw std::system_error(errno, std::generic_category(), in.file == stdin ? in.name : quoted(in.name));
 }
 
 // The byte that comes next, left where it is. Once the input has ended nothing
 // more is read, as a terminal's end of input is given once.
-inline int look(input& in) {
+[[gnu::always_inline]] inline int look(input& in) {
     if (in.ahead == unread) {
         in.ahead = next_byte(in.file);
         if (in.ahead == EOF) check_input(in);
@@ -139,18 +208,89 @@ inline std::string shown(int c) {
 
 // Where a message about the input points: NAME:LINE:COLUMN, as compilers
 // and editors write it, and the instance and, where one is at fault, the ant
-// (both counted from 1).
-inline std::string where(const input& in, place at, int ant) {
-    std::string text = in.name + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": instance " +
-                       std::to_string(in.instance);
+// (both counted from 1). A warning says so after the place.
+inline std::string where(const std::string& name, place at, long long instance, int ant, bool warning = false) {
+    std::string text = name + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                       (warning ? "warning: " : "") + "instance " + std::to_string(instance);
     if (ant > 0) text += ", ant " + std::to_string(ant);
     return text;
+}
+
+inline std::string where(const input& in, place at, int ant) { return where(in.name, at, in.instance, ant); }
+
+inline std::string said(const std::string& name, const complaint& c, bool warning = false) {
+    return where(name, c.at, c.instance, c.ant, warning) + ": " + c.what;
 }
 
 // Ends the reading of an input on a fault of it, at the place of the item
 // at fault.
 [[noreturn]] inline void fault(const input& in, place at, int ant, const std::string& what) {
-    throw std::runtime_error(where(in, at, ant) + ": " + what);
+    throw std::runtime_error(said(in.name, {at, in.instance, ant, what}));
+}
+
+constexpr bool same(place a, place b) { return a.line == b.line && a.column == b.column; }
+constexpr bool before(place a, place b) { return a.line < b.line || (a.line == b.line && a.column < b.column); }
+
+// Digits as written: count of them, leading zeros included, for the value.
+inline std::string digits_text(long long count, long long value) {
+    const std::string shown_value = std::to_string(value);
+    const auto zeros = static_cast<std::size_t>(std::max(0LL, count - static_cast<long long>(shown_value.size())));
+    return std::string(zeros, '0') + shown_value;
+}
+
+// A number written with a decimal point or a comma where a whole number
+// belongs: the number n, the separator c and the digits after it, named as
+// written. A point followed by zeros alone only marks the number as a
+// decimal; three digits after a comma are a thousands separator, and one or
+// two after a position's, followed by a heading (decimal_comma), a decimal
+// comma; any other comma stands between two numbers. The advice never names
+// a number that does not fit in 32 bits.
+inline std::string not_whole(const written& n, int c, const std::string& decimals, bool decimal_comma = false) {
+    const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
+    const std::string whole = (n.sign ? std::string(1, n.sign) : "") + digits_text(n.digits, value);
+    const std::string named = std::string("the ") + n.field + " " + whole + static_cast<char>(c) + decimals;
+    if (c == '.' || decimal_comma) {
+        if (c == '.' && decimals.find_first_not_of('0') == std::string::npos)
+            return named + " is written with a decimal point: write " + whole;
+        return named + " is not a whole number";
+    }
+    if (decimals.size() != 3)
+        return named + " is written with a comma: numbers are separated by white space, not commas";
+    if (value * 1000 + std::stoll(decimals) > 2147483647LL + (n.sign == '-'))
+        return named + " is written with a separator, and does not fit in 32 bits";
+    return named + " is written with a separator: write " + whole + decimals;
+}
+
+// Says the default reading's first warning.
+inline void warn(input& in, const complaint& c) {
+    *in.err << "ants: " << said(in.name, c, true) << '\n';
+    in.warning = input::warned;
+}
+
+// Says the warning that waited for the bytes after a separator: with the
+// digits after it, where a run of them began right there, or without.
+inline void settle(input& in, const std::string* decimals, bool decimal_comma = false) {
+    const waited& w = in.wait;
+    if (!decimals) return warn(in, w.plain);
+    complaint c = w.hinted;
+    c.what = not_whole(w.number, w.separator, *decimals, decimal_comma);
+    warn(in, c);
+}
+
+// Whether one or two digits after a comma that follows a position may be a
+// decimal comma: white space follows them, and the heading is still to come.
+inline bool maybe_decimal_comma(const written& n, int c, const std::string& decimals, int after) {
+    return c == ',' && std::strcmp(n.field, "position") == 0 && !decimals.empty() && decimals.size() <= 2 &&
+           space(after);
+}
+
+// Where the digits after the separator are more than fit in 32 bits: the
+// reading stops at the one that takes them out, and so do the words, with
+// an ellipsis. Called with the count of digits so far and their value.
+inline void settle_cut(input& in, char sign, long long count, long long value) {
+    if (sign || !same(in.item, in.wait.after)) return settle(in, nullptr);
+    const std::string decimals = digits_text(count, value) + "...";
+    settle(in, &decimals);
 }
 
 // Says why the reading of an input ended before its end; called from a
@@ -203,9 +343,11 @@ inline met number(input& in, int& v, const char* field) {
     long long taken = 0; // digits, one column each
     do {
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > most)
+        if (magnitude > most) {
+            if (in.warning == input::waiting) settle_cut(in, sign, taken + 1, magnitude);
             fault(in, in.item, in.ant,
                   std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+        }
         ++taken;
         c = next_byte(in.file);
     } while (digit(c));
@@ -229,7 +371,7 @@ inline met read_number(input& in, int& v, const char* field) {
 // keeps its value. Nothing is skipped after it: the next number skips the white
 // space itself, and waiting here for a byte that is not white space would hold
 // the answer back until the next instance begins.
-inline bool read_heading(input& in, char& h) {
+[[gnu::always_inline]] inline bool read_heading(input& in, char& h) {
     const int c = look(in);
     if (c == EOF) return false;
     in.item = in.at;
@@ -240,6 +382,59 @@ inline bool read_heading(input& in, char& h) {
 
 // The input has ended: every read from here on fails.
 inline bool ended(const input& in) { return in.ahead == EOF; }
+
+// Once a number has been converted, with the first warning waiting: what was
+// found right after the separator decides its words.
+[[gnu::noinline]] inline void settle_after(input& in, met found) {
+    waited& w = in.wait;
+    if (w.heading_next) return settle(in, &w.decimals, found == met::other && (in.ahead == 'L' || in.ahead == 'R'));
+    if (found == met::other && same(in.at, w.at)) return; // the separator is still to be taken
+    if (found != met::number || in.last.sign || !same(in.item, w.after)) return settle(in, nullptr);
+    const std::string decimals = digits_text(in.last.digits, in.last.value);
+    if (maybe_decimal_comma(w.number, w.separator, decimals, in.ahead)) {
+        w.decimals = decimals;
+        w.heading_next = true;
+        return;
+    }
+    settle(in, &decimals);
+}
+
+// A heading read, or the end met where one should be, with the first warning
+// waiting: where it waits for a heading after a decimal comma, this decides.
+[[gnu::noinline]] inline void settle_heading(input& in, int h) {
+    if (in.wait.heading_next) settle(in, &in.wait.decimals, h == 'L' || h == 'R');
+}
+
+// --strict's reading of the same: white space after the digits, then a
+// heading.
+inline bool decimal_comma(input& in, const written& n, int c, const std::string& decimals) {
+    if (!maybe_decimal_comma(n, c, decimals, look(in))) return false;
+    skip_space(in);
+    return look(in) == 'L' || look(in) == 'R';
+}
+
+// The digits after a separator, to name the number: all of them where the
+// reading ends on this fault whatever follows (whole), else up to the one
+// that takes them out of 32 bits, where the default reading, which reads
+// them as a number of their own, stops.
+inline std::string read_decimals(input& in, bool whole) {
+    std::string all;
+    long long value = 0;
+    long long digits = 0;
+    for (; digit(look(in)); take(in)) {
+        if (whole) {
+            all += static_cast<char>(in.ahead);
+            continue;
+        }
+        value = value * 10 + (in.ahead - '0');
+        ++digits;
+        if (value > 2147483647LL) {
+            take(in);
+            return digits_text(digits, value) + "...";
+        }
+    }
+    return whole ? all : digits_text(digits, value);
+}
 
 // A header and an entry as the format reads them, each conversion unexamined:
 // one that fails keeps its variable.
@@ -255,49 +450,37 @@ inline void read_entry(input& in, int& x, char& h) {
     read_heading(in, h);
 }
 
-constexpr bool same(place a, place b) { return a.line == b.line && a.column == b.column; }
-constexpr bool before(place a, place b) { return a.line < b.line || (a.line == b.line && a.column < b.column); }
-
-// A number written with a decimal point or a separator where a whole number
-// belongs: the number read last, the separator c (taken), and the digits
-// after it, which are read here. Named as written.
-inline std::string not_whole(input& in, int c) {
-    const written& n = in.last;
-    const std::string value = std::to_string(n.value < 0 ? -static_cast<long long>(n.value) : n.value);
-    std::string text =
-        (n.sign ? std::string(1, n.sign) : "") +
-        std::string(static_cast<std::size_t>(n.digits) - std::min(value.size(), std::size_t(n.digits)), '0') + value +
-        static_cast<char>(c);
-    for (; digit(look(in)); take(in)) text += static_cast<char>(in.ahead);
-    if (c == '.') return std::string("the ") + n.field + " " + text + " is not a whole number";
-    std::string plain = text;
-    plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
-    return std::string("the ") + n.field + " " + text + " is written with a separator: write " + plain;
-}
-
 // Where byte c, held unread, stands where a number should begin, right after
-// the number read last, and a digit follows it: a decimal point or a
-// separator, said with the number it belongs to. Returns where that is not
-// so, having read at most the byte after c.
-inline void not_whole_typo(input& in, int c) {
-    if ((c != '.' && c != ',') || !in.last.field || !same(in.at, in.last.after)) return;
-    take(in);
-    if (digit(look(in))) fault(in, in.item, 0, not_whole(in, c));
+// the number read last: a decimal point or a separator, said with the number
+// it belongs to, where a digit follows it. Returns where that is not so,
+// having read at most the byte after c.
+inline bool after_number(const input& in, int c) {
+    return (c == '.' || c == ',') && in.last.field && same(in.at, in.last.after);
 }
 
-// Where byte c, at place at, stands where a number should begin (what is
-// wanted), and one typo is far likelier than any other, ends the reading
-// with that typo said and pointed at. A heading letter where a header should
-// begin says that the instance before, whose count was last_count, may have
-// more entries than its count says.
-inline void likely_typo(const input& in, int c, place at, const std::string& wanted, bool header, int last_count) {
-    if (c == '#' || c == ';')
-        fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin: the input has no comments");
+inline void not_whole_typo(input& in, int c, bool whole = true) {
+    if (!after_number(in, c)) return;
+    take(in);
+    if (digit(look(in))) fault(in, in.item, 0, not_whole(in.last, c, read_decimals(in, whole)));
+}
+
+// Where byte c stands where a number should begin (what is wanted), and one
+// typo is far likelier than any other, that typo, else nothing. A heading
+// letter where a header should begin says that the instance before, whose
+// count was last_count, may have more entries than its count says.
+inline std::string likely_typo(const input& in, int c, const std::string& wanted, bool header, int last_count) {
+    if (c == '#' || c == ';') return shown(c) + " where " + wanted + " should begin: the input has no comments";
     if (header && (c == 'L' || c == 'R' || c == 'l' || c == 'r') && in.instance > 1)
-        fault(in, at, 0,
-              "heading " + shown(c) + " where " + wanted + " should begin: instance " +
-                  std::to_string(in.instance - 1) + " may have more entries than its count of " +
-                  std::to_string(last_count) + " says");
+        return "heading " + shown(c) + " where " + wanted + " should begin: instance " +
+               std::to_string(in.instance - 1) + " may have more entries than its count of " +
+               std::to_string(last_count) + " says";
+    return "";
+}
+
+// What to say of byte c where a number should begin.
+inline std::string no_number_words(const input& in, int c, const std::string& wanted, bool header, int last_count) {
+    const std::string typo = likely_typo(in, c, wanted, header, last_count);
+    return typo.empty() ? shown(c) + " where " + wanted + " should begin" : typo;
 }
 
 // A count of zero or less reads no ant entry, and only an entry's heading
@@ -309,13 +492,18 @@ inline void check_header(input& in, int n) {
     if (c == EOF || digit(c) || c == '+' || c == '-' || space(c)) return;
     const std::string wanted = "a length or an ant count";
     const place at = in.at;
+    // A warning that waits for what follows this very byte is said by the
+    // error where a digit follows, in the same words, and before it where none
+    // does.
+    const bool waiting = in.warning == input::waiting && same(at, in.wait.at);
     // After a header read whole, with no entries to read, the byte stands
     // where the next instance's header should begin.
     not_whole_typo(in, c);
+    if (waiting) settle(in, nullptr);
     if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
         ++in.instance;
-    likely_typo(in, c, at, wanted, true, n);
-    fault(in, at, 0, shown(c) + " where " + wanted + " should begin");
+    const std::string typo = likely_typo(in, c, wanted, true, n);
+    fault(in, at, 0, typo.empty() ? shown(c) + " where " + wanted + " should begin" : typo);
 }
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
@@ -346,58 +534,162 @@ inline void skip_bom(input& in) {
     in.ahead = 0xef;
 }
 
-// With --strict, every conversion is examined and each instance must be a
-// puzzle as posed: the first that is not ends the run with what is wrong, as
-// soon as the bytes that show it have been read.
+// Every conversion examined: with --strict (stop), the first instance that is
+// not a puzzle as posed ends the reading with what is wrong, as soon as the
+// bytes that show it have been read. Without it (!stop), the reading goes on
+// as the conversions go, and the same words are said once, as a warning, at
+// the same place; each instance that is not posed is counted.
+
+// The instance being read is not posed.
+inline void unposed(input& in) {
+    if (in.unposed_last == in.instance) return;
+    in.unposed_last = in.instance;
+    ++in.unposed;
+}
+
+// A fault at place at, about ant ant: words() says what is wrong, and is
+// called only where it is said.
+template <bool stop, class words> [[gnu::noinline, gnu::cold]] void complain(input& in, place at, int ant, words what) {
+    if constexpr (stop) {
+        fault(in, at, ant, what());
+    } else {
+        unposed(in);
+        if (in.warning == input::silent) warn(in, {at, in.instance, ant, what()});
+    }
+}
+
+// Without --strict, a separator right after a number, whose words wait for
+// the byte after it; hinted is the complaint where digits follow, plain
+// where none do.
+inline void wait_for_decimals(input& in, place at, int c, const complaint& hinted, const complaint& plain) {
+    unposed(in);
+    if (in.warning != input::silent) return;
+    in.wait = {at, {at.line, at.column + 1}, static_cast<char>(c), in.last, hinted, plain, "", false};
+    in.warning = input::waiting;
+}
 
 // What stood where a number was wanted and none came; last_count is the count
-// of the instance before.
-[[noreturn]] inline void no_number(input& in, met found, const std::string& wanted, int last_count) {
-    if (found == met::sign) fault(in, in.item, in.ant, "a sign with no digit after it where " + wanted + " should be");
+// of the instance before. The byte is held, not taken.
+template <bool stop>
+[[gnu::noinline, gnu::cold]] void no_number(input& in, met found, const char* wanted, int last_count) {
+    if (found == met::sign)
+        return complain<stop>(in, in.item, in.ant, [&] {
+            return std::string("a sign with no digit after it where ") + wanted + " should be";
+        });
     const int c = look(in);
     const place at = in.at;
-    not_whole_typo(in, c);
-    likely_typo(in, c, at, wanted, in.ant == 0, last_count);
-    fault(in, at, in.ant, shown(c) + " where " + wanted + " should begin");
+    const bool header = in.ant == 0;
+    if constexpr (stop) {
+        // Without --strict, a header whose count is 0 or less stops at this
+        // byte and names all the digits after it; else they are read as a
+        // number of their own.
+        not_whole_typo(in, c, header && last_count <= 0);
+        fault(in, at, in.ant, no_number_words(in, c, wanted, header, last_count));
+    } else {
+        if (after_number(in, c) && in.warning == input::silent)
+            return wait_for_decimals(in, at, c, {in.item, in.instance, 0, ""},
+                                     {at, in.instance, in.ant, no_number_words(in, c, wanted, header, last_count)});
+        complain<false>(in, at, in.ant, [&] { return no_number_words(in, c, wanted, header, last_count); });
+    }
 }
 
 // A header. The end of the input where a length would begin is the normal end.
-inline void read_posed_header(input& in, int& l, int& n) {
+template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input& in, int& l, int& n) {
     skip_space(in);
     in.header = in.at;
     met found = number(in, l, "length");
+    if (!stop && in.warning == input::waiting) settle_after(in, found);
     if (found == met::end) return;
-    if (found != met::number) no_number(in, found, "a length", n);
-    if (l < 0) fault(in, in.item, 0, "length " + std::to_string(l) + " is below 0");
+    if (found != met::number) {
+        no_number<stop>(in, found, "a length", n);
+    } else {
+        if (l < 0) complain<stop>(in, in.item, 0, [&] { return "length " + std::to_string(l) + " is below 0"; });
+        skip_space(in);
+    }
     const int last_count = n;
     found = number(in, n, "ant count");
-    if (found == met::end) fault(in, in.at, 0, "the input ended after the length");
-    if (found != met::number) no_number(in, found, "the ant count", last_count);
-    if (n < 1) fault(in, in.item, 0, "ant count " + std::to_string(n) + " is below 1");
+    if (!stop && in.warning == input::waiting) settle_after(in, found);
+    if (found == met::end) return complain<stop>(in, in.at, 0, [] { return "the input ended after the length"; });
+    if (found != met::number) return no_number<stop>(in, found, "the ant count", last_count);
+    if (n < 1) complain<stop>(in, in.item, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
     skip_space(in);
-    if (ended(in)) fault(in, in.at, 0, "the input ended after 0 of " + std::to_string(n) + " ants");
+    if (ended(in))
+        complain<stop>(in, in.at, 0, [&] { return "the input ended after 0 of " + std::to_string(n) + " ants"; });
 }
 
-// The entry in.ant of n, on a stick of length l.
-inline void read_posed_entry(input& in, int& x, char& h, int n, int l) {
-    const met found = number(in, x, "position");
-    if (found == met::end)
-        fault(in, in.at, 0,
-              "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants");
-    if (found != met::number) no_number(in, found, "a position", n);
-    if (x < 0 || x > l)
-        fault(in, in.item, in.ant,
-              "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")");
-    const place position = in.item;
-    skip_space(in);
-    if (!read_heading(in, h)) fault(in, in.at, in.ant, "the input ended after its position");
-    if (h == 'L' || h == 'R') return;
-    const int c = static_cast<unsigned char>(h);
+// A heading other than L or R: c, read at in.item, after a position x that
+// began at position, or after a failed one.
+template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, int c, int x, place position) {
     // A number where the heading should be: the heading was left out, and
     // this is the next entry's position, or the next header.
     if (digit(c) || c == '+' || c == '-')
-        fault(in, in.last.after, in.ant, "the ant at position " + std::to_string(x) + " has no heading (L or R)");
-    if ((c == '.' || c == ',') && same(in.item, in.last.after) && digit(look(in)))
-        fault(in, position, in.ant, not_whole(in, c));
-    fault(in, in.item, in.ant, "heading " + shown(c) + " is neither L nor R");
+        return complain<stop>(in, in.last.after, in.ant,
+                              [&] { return "the ant at position " + std::to_string(x) + " has no heading (L or R)"; });
+    const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
+    if ((c == '.' || c == ',') && same(in.item, in.last.after)) {
+        if constexpr (stop) {
+            if (digit(look(in))) {
+                const std::string decimals = read_decimals(in, false);
+                fault(in, position, in.ant, not_whole(in.last, c, decimals, decimal_comma(in, in.last, c, decimals)));
+            }
+        } else if (in.warning == input::silent) {
+            return wait_for_decimals(in, in.item, c, {position, in.instance, in.ant, ""},
+                                     {in.item, in.instance, in.ant, neither()});
+        }
+    }
+    complain<stop>(in, in.item, in.ant, neither);
+}
+
+// The rest of entry in.ant of n, on a stick of length l, once its position
+// has been converted (found). With the first warning waiting (waits), what
+// is read may settle it: an entry that is read so is rare, and the entries
+// read without are spared the checks.
+template <bool stop, bool waits>
+[[gnu::always_inline]] inline bool read_rest_of_entry(input& in, int& x, char& h, int n, int l, met found) {
+    if (waits) settle_after(in, found);
+    if (found == met::number) {
+        if (x < 0 || x > l)
+            complain<stop>(in, in.item, in.ant, [&] {
+                return "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")";
+            });
+        skip_space(in);
+    } else if (found == met::end) {
+        complain<stop>(in, in.at, 0, [&] {
+            return "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants";
+        });
+        return false;
+    } else {
+        no_number<stop>(in, found, "a position", n);
+    }
+    const place position = in.item;
+    const bool read = read_heading(in, h);
+    if (waits && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
+    if (!read) {
+        complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
+        return false;
+    }
+    if (h == 'L' || h == 'R') return true;
+    wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
+    return false;
+}
+
+template <bool stop>
+[[gnu::noinline, gnu::cold]] bool read_waiting_entry(input& in, int& x, char& h, int n, int l, met found) {
+    return read_rest_of_entry<stop, true>(in, x, h, n, l, found);
+}
+
+// The entry in.ant of n, on a stick of length l; true where its heading is
+// L or R.
+template <bool stop> [[gnu::always_inline]] inline bool read_posed_entry(input& in, int& x, char& h, int n, int l) {
+    const met found = number(in, x, "position");
+    if (!stop && in.warning == input::waiting) return read_waiting_entry<stop>(in, x, h, n, l, found);
+    return read_rest_of_entry<stop, false>(in, x, h, n, l, found);
+}
+
+// At the end of an input read without --strict, how many instances were not
+// puzzles as posed, where the first warning named only one.
+inline void count_unposed(const input& in) {
+    if (in.unposed > 1)
+        *in.err << "ants: " << in.name << ": warning: " << in.unposed
+                << " instances are not puzzles as posed; --strict stops at the first\n";
 }

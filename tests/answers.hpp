@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ inline std::string line(long long time, long long first, long long second) {
            " and " + std::to_string(second) + ".\n";
 }
 
+// Standard error without the warnings of the default reading, which say
+// where an instance is not a puzzle as posed and change nothing else: what
+// the run says besides them.
+inline std::string without_warnings(const std::string& err) {
+    std::string kept;
+    for (std::size_t at = 0; at < err.size();) {
+        const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+        const std::string text = err.substr(at, end - at);
+        const std::size_t colon = text.find(": warning: ");
+        if (text.rfind("ants: ", 0) != 0 || colon == std::string::npos) kept += text;
+        at = end;
+    }
+    return kept;
+}
+
 struct row {
     const char* input;
     std::string expected;
@@ -29,7 +45,7 @@ inline void expect_answers(const std::string& program, const std::vector<row>& r
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
         const outcome got = run(program, r.input, how);
         EXPECT_EQ(got.out, r.expected);
-        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(without_warnings(got.err), "");
         EXPECT_EQ(got.status, 0);
     }
 }
@@ -47,7 +63,7 @@ inline void expect_faults(const std::string& program, const std::vector<fault_ro
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
         const outcome got = run(program, r.input, how);
         EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, r.err);
+        EXPECT_EQ(without_warnings(got.err), r.err);
         EXPECT_EQ(got.status, 1);
     }
 }

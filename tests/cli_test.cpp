@@ -84,7 +84,7 @@ TEST(CutShort, HugeCountOfOneEntry) {
     how.memory = 500000UL << 10;
     const outcome limited = run(ANTS, input, how);
     EXPECT_EQ(limited.out, line(9, 1));
-    EXPECT_EQ(limited.err, "");
+    EXPECT_EQ(without_warnings(limited.err), "");
     EXPECT_EQ(limited.status, 0);
 #endif
 }
@@ -92,7 +92,10 @@ TEST(CutShort, HugeCountOfOneEntry) {
 TEST(Answers, ExampleFiles) {
     const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"));
     EXPECT_EQ(got.out, slurp(EXAMPLES "/output.txt"));
-    EXPECT_EQ(got.err, "");
+    // The example shows how a lower-case l reads, which is not posed.
+    EXPECT_EQ(got.err, "ants: standard input:8:3: warning: instance 4, ant 1: heading 'l' is neither L nor R\n"
+                       "ants: standard input: warning: 2 instances are not puzzles as posed; --strict stops at the "
+                       "first\n");
     EXPECT_EQ(got.status, 0);
 }
 
@@ -111,7 +114,7 @@ TEST(Answers, Sizes) {
     ASSERT_GT(input.size(), 2U << 16);
     const outcome got = run(ANTS, input);
     EXPECT_EQ(got.out, output);
-    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(without_warnings(got.err), "");
     EXPECT_EQ(got.status, 0);
 }
 
@@ -276,7 +279,7 @@ TEST_P(BothSolvers, OutOfMemoryKeepsEarlierAnswers) {
     how.memory = 64UL << 20;
     const outcome got = run(program(), input, how);
     EXPECT_EQ(got.out, line(7, 3));
-    EXPECT_EQ(got.err, "ants: standard input:2:1: instance 2: out of memory for 4000000 ants\n");
+    EXPECT_EQ(without_warnings(got.err), "ants: standard input:2:1: instance 2: out of memory for 4000000 ants\n");
     EXPECT_EQ(got.status, 1);
 }
 

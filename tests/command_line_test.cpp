@@ -71,7 +71,8 @@ TEST(CommandLine, Table) {
         {{"--version="}, "", "ants: option '--version' doesn't allow an argument\n" + try_help, 2},
         {{"--=x"},
          "",
-         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--draw' '--color' '--help' '--version'\n" +
+         "ants: option '--=x' is ambiguous; possibilities: '--strict' '--quiet' '--draw' '--color' '--help' "
+         "'--version'\n" +
              try_help,
          2},
         // --color takes WHEN, whole or shortened, as ls and grep take it; without
@@ -131,7 +132,7 @@ TEST(CommandLine, HelpAndManualPageNameTheSameOptions) {
     page << std::ifstream(MANUAL_PAGE).rdbuf();
     const std::string manual = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
     const std::set<std::string> in_help = options_in(run_with({"--help"}).out);
-    EXPECT_EQ(in_help, (std::set<std::string>{"color", "draw", "help", "strict", "version"}));
+    EXPECT_EQ(in_help, (std::set<std::string>{"color", "draw", "help", "quiet", "strict", "version"}));
     EXPECT_EQ(options_in(manual), in_help);
 }
 

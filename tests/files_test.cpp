@@ -99,6 +99,16 @@ TEST(Files, EachABatchOfItsOwn) {
          line(7, 3) + line(4, 4),
          "ants: /nonexistent/input.txt: No such file or directory\nants: /: Is a directory\n",
          1},
+        {"names quoted as cat quotes them",
+         {"10 1 3 R\n"},
+         {"", "/nonexistent/a b", "/nonexistent/a\nb", "/nonexistent/it's", "/nonexistent/it's $5", "$1"},
+         "",
+         line(7, 3),
+         "ants: '': No such file or directory\nants: '/nonexistent/a b': No such file or directory\n"
+         "ants: '/nonexistent/a'$'\\n''b': No such file or directory\n"
+         "ants: \"/nonexistent/it's\": No such file or directory\n"
+         "ants: '/nonexistent/it'\\''s $5': No such file or directory\n",
+         1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -107,7 +117,7 @@ TEST(Files, EachABatchOfItsOwn) {
         for (const auto& a : r.args) how.args.push_back(made.fill(a));
         const outcome got = run(ANTS, r.input, how);
         EXPECT_EQ(got.out, r.out);
-        EXPECT_EQ(got.err, made.fill(r.err));
+        EXPECT_EQ(without_warnings(got.err), made.fill(r.err));
         EXPECT_EQ(got.status, r.status);
     }
 }

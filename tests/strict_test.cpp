@@ -26,8 +26,8 @@ std::string fault(const std::string& place, const std::string& what) {
 }
 
 // One row a rule, and the lines of the instances before the fault.
-TEST(Strict, FirstFaultStopsTheRun) {
-    const std::vector<fault_row> rows{
+std::vector<fault_row> first_faults() {
+    return {
         {"-1 1 0 R", "", fault("1:1", "instance 1: length -1 is below 0")},
         {"10 0 10 1 3 R", "", fault("1:4", "instance 1: ant count 0 is below 1")},
         {"10 1 3 R 10 -2 3 R", line(7, 3), fault("1:13", "instance 2: ant count -2 is below 1")},
@@ -60,8 +60,9 @@ TEST(Strict, FirstFaultStopsTheRun) {
          fault("4:10", "instance 2, ant 1: position 11 is off the stick (0 to 10)")},
         {"10 1 3 R\n10 1\n  \t\t4 r", line(7, 3), fault("3:19", "instance 2, ant 1: heading 'r' is neither L nor R")},
     };
-    expect_faults(ANTS, rows, strictly());
 }
+
+TEST(Strict, FirstFaultStopsTheRun) { expect_faults(ANTS, first_faults(), strictly()); }
 
 std::string utf16(const std::string& bytes) {
     return "instance 1: the input is UTF-16 (it begins with bytes " + bytes +
@@ -71,8 +72,8 @@ std::string utf16(const std::string& bytes) {
 
 // Where what stands makes one typo far likelier than any other, the message
 // says that typo, and the place points at it.
-TEST(Strict, LikelyTypos) {
-    const std::vector<fault_row> rows{
+std::vector<fault_row> likely_typos() {
+    return {
         // a heading left out: the next position is read where it should be
         {"10 3  1 R  5  9 L\n", "", fault("1:13", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         {"10 2 1 R 5\n10 1 3 R\n", "",
@@ -86,8 +87,39 @@ TEST(Strict, LikelyTypos) {
          fault("1:1", "instance 1: the length 10,000 is written with a separator: write 10000")},
         {"10 1 3 R\n+01,000 1 4 L\n", line(7, 3),
          fault("2:1", "instance 2: the length +01,000 is written with a separator: write +01000")},
-        {"100 1 1,5 L\n", "",
-         fault("1:7", "instance 1, ant 1: the position 1,5 is written with a separator: write 15")},
+        // a decimal comma: one or two digits after a position's comma, then
+        // white space and a heading
+        {"100 1 1,5 L\n", "", fault("1:7", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        {"10 2 1 R 3,25\tL\n", "", fault("1:10", "instance 1, ant 2: the position 3,25 is not a whole number")},
+        {"10 3 1,5 R 4 L\n", "", fault("1:6", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        // any other comma stands between two numbers, as in a CSV row
+        {"10,3 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 10,3 is written with a comma: numbers are separated by white space, "
+                      "not commas")},
+        {"10 2 1,5L 3 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 1,5 is written with a comma: numbers are separated by white "
+                      "space, not commas")},
+        {"10 2 3,5 4 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3,5 is written with a comma: numbers are separated by white "
+                      "space, not commas")},
+        // no advice to write a number that does not fit
+        {"99999999,999 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 99999999,999 is written with a separator, and does not fit in 32 bits")},
+        {"2147483,647 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2147483,647 is written with a separator: write 2147483647")},
+        {"2147483,648 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2147483,648 is written with a separator, and does not fit in 32 bits")},
+        // a decimal point and zeros alone
+        {"10 3.0 1 R 3 L 4 R\n", "",
+         fault("1:4", "instance 1: the ant count 3.0 is written with a decimal point: write 3")},
+        {"10 2 3.00 L 4 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3.00 is written with a decimal point: write 3")},
+        // decimals beyond 32 bits: named up to the digit that takes them out,
+        // where the reading without --strict reads them as a number of their
+        // own, and whole where it stops at the point
+        {"10 2 3.99999999999 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3.9999999999... is not a whole number")},
+        {"10.12345678901 1 3 R\n", "", fault("1:1", "instance 1: the length 10.12345678901 is not a whole number")},
         // not followed by a digit: only the character is at fault
         {"10 1 3. L\n", "", fault("1:7", "instance 1, ant 1: heading '.' is neither L nor R")},
         {"10, 1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
@@ -128,8 +160,9 @@ TEST(Strict, LikelyTypos) {
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xff where a length should begin")},
     };
-    expect_faults(ANTS, rows, strictly());
 }
+
+TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
 
 // A fault that an item shows by itself is said as soon as the bytes that show
 // it are in, with the input still open: nothing waits for what follows it.
@@ -223,6 +256,120 @@ TEST(Strict, SameLinesAsWithoutOnPosedInput) {
     EXPECT_EQ(with.out, without.out);
     EXPECT_EQ(with.err, "");
     EXPECT_EQ(with.status, 0);
+}
+
+// Without --strict, the first place where it would stop is said as a warning:
+// the same place, instance, ant and words, with "warning: " after the place.
+std::string as_warning(const std::string& message) {
+    std::string text = message;
+    const std::size_t at = text.find(": instance ");
+    if (at != std::string::npos) text.insert(at + 2, "warning: ");
+    return text;
+}
+
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+
+setup quietly() {
+    setup how;
+    how.args = {"-q"};
+    return how;
+}
+
+// Every fault of the tables above: without --strict, the first line on
+// standard error is --strict's message as a warning (or, where the fault ends
+// both readings, the same error), and the run is otherwise the one that -q
+// gives: the same lines, the same status, the same errors.
+TEST(Warnings, SameWordsAsStrict) {
+    std::vector<fault_row> rows = first_faults();
+    const std::vector<fault_row> typos = likely_typos();
+    rows.insert(rows.end(), typos.begin(), typos.end());
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome warned = run(ANTS, r.input);
+        const outcome quiet = run(ANTS, r.input, quietly());
+        const std::string first = first_line(warned.err);
+        if (first.find(": warning: ") != std::string::npos)
+            EXPECT_EQ(first, as_warning(r.err));
+        else
+            EXPECT_EQ(first, r.err);
+        EXPECT_EQ(warned.out, quiet.out);
+        EXPECT_EQ(warned.status, quiet.status);
+        EXPECT_EQ(without_warnings(warned.err), quiet.err);
+    }
+}
+
+std::string warning(const std::string& place, const std::string& what) {
+    return "ants: standard input:" + place + ": warning: " + what + "\n";
+}
+
+std::string unposed(int count) {
+    return "ants: standard input: warning: " + std::to_string(count) +
+           " instances are not puzzles as posed; --strict stops at the first\n";
+}
+
+// The whole of standard error without --strict; the lines and the status are
+// those that -q gives.
+TEST(Warnings, Said) {
+    const std::vector<fault_row> rows{
+        // a comment, a heading written as a word, a count left out
+        {"10 1 3 R # one ant\n10 1\n4 L\n", "",
+         warning("1:10", "instance 2: '#' where a length should begin: the input has no comments") + unposed(7)},
+        {"10 2\n1 Right\n5 Left\n", "",
+         warning("2:4", "instance 1, ant 2: 'i' where a position should begin") + unposed(5)},
+        {"10\n1 R\n5 L\n", "", warning("2:3", "instance 1, ant 1: 'R' where a position should begin") + unposed(2)},
+        // one instance not posed: no count
+        {"10 1 3 R\n10 1 3 r\n10 1 4 L\n", "", warning("2:8", "instance 2, ant 1: heading 'r' is neither L nor R")},
+        {"10 2 4 R 4 L\n", "", warning("1:1", "instance 1: more than one ant at position 4")},
+        // the words wait for the digits after the point, read as the next
+        // position
+        {"10 2 3.5 L 4 R\n", "",
+         warning("1:6", "instance 1, ant 1: the position 3.5 is not a whole number") + unposed(2)},
+        {"10 2 3. L 4 R\n", "", warning("1:7", "instance 1, ant 1: heading '.' is neither L nor R") + unposed(2)},
+        {"10 3 1,000 L\n", "",
+         warning("1:6", "instance 1, ant 1: the position 1,000 is written with a separator: write 1000")},
+        // digits that do not fit: the warning names those read, and the
+        // reading stops where it always has
+        {"10 2 3.99999999999 L\n", "",
+         warning("1:6", "instance 1, ant 1: the position 3.9999999999... is not a whole number") +
+             "ants: standard input:1:8: instance 1, ant 2: the position does not fit in 32 bits (-2147483648 to "
+             "2147483647)\n"},
+        // the error that ends the reading says it in the same words: no
+        // warning before it
+        {"10.5 1 3 R\n", "", "ants: standard input:1:1: instance 1: the length 10.5 is not a whole number\n"},
+        // a fault of its own after the warning
+        {"10 x\n", "",
+         warning("1:4", "instance 1: 'x' where the ant count should begin") +
+             "ants: standard input:1:4: instance 1: 'x' where a length or an ant count should begin\n"},
+    };
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
+        const outcome warned = run(ANTS, r.input);
+        const outcome quiet = run(ANTS, r.input, quietly());
+        EXPECT_EQ(warned.err, r.err);
+        EXPECT_EQ(warned.out, quiet.out);
+        EXPECT_EQ(warned.status, quiet.status);
+    }
+}
+
+// -q and --quiet leave the warnings out, and nothing else; --strict still
+// stops with its message.
+TEST(Warnings, Quiet) {
+    const std::string input = "10 2\n1 Right\n5 Left\n";
+    const outcome warned = run(ANTS, input);
+    ASSERT_NE(warned.err, "");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"-q"}, {"--quiet"}, {"-qq"}}) {
+        setup how;
+        how.args = args;
+        const outcome quiet = run(ANTS, input, how);
+        EXPECT_EQ(quiet.out, warned.out);
+        EXPECT_EQ(quiet.err, "");
+        EXPECT_EQ(quiet.status, 0);
+    }
+    setup both;
+    both.args = {"-q", "--strict"};
+    const outcome strict = run(ANTS, input, both);
+    EXPECT_EQ(strict.err, "ants: standard input:2:4: instance 1, ant 2: 'i' where a position should begin\n");
+    EXPECT_EQ(strict.status, 1);
 }
 
 } // namespace
