@@ -198,13 +198,22 @@ private:
                 text += static_cast<char>(peek());
                 advance();
             }
+            // a point and zeros alone mark a whole number; three digits after
+            // a comma are a thousands separator, any other count two numbers
+            // run together; advice never names a number beyond 32 bits
             std::string what = "the " + last_->field + " " + text;
+            const std::string whole = text.substr(0, text.find(static_cast<char>(c)));
+            const std::string decimals = text.substr(whole.size() + 1);
             if (c == '.') {
-                what += " is not a whole number";
+                what += decimals.find_first_not_of('0') == std::string::npos
+                            ? " is written with a decimal point: write " + whole
+                            : " is not a whole number";
+            } else if (decimals.size() != 3) {
+                what += " is written with a comma: numbers are separated by white space, not commas";
+            } else if (std::stoll(whole + decimals) > 2147483647LL || std::stoll(whole + decimals) < -2147483648LL) {
+                what += " is written with a separator, and does not fit in 32 bits";
             } else {
-                std::string plain = text;
-                std::erase(plain, ',');
-                what += " is written with a separator: write " + plain;
+                what += " is written with a separator: write " + whole + decimals;
             }
             fail(last_->begins, 0, what);
         }
@@ -290,6 +299,17 @@ TEST(Model, KnownRows) {
         {"10 -1,000 1 R\n",
          {"", "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a separator: write -1000\n",
           1}},
+        {"10 0,5 1 R\n",
+         {"",
+          "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: numbers are separated "
+          "by white space, not commas\n",
+          1}},
+        {"10 0.00 1 R\n",
+         {"", "ants: standard input:1:4: instance 1: the ant count 0.00 is written with a decimal point: write 0\n",
+          1}},
+        {"10 -3,000,000 1 R\n",
+         {"", "ants: standard input:1:4: instance 1: the ant count -3,000 is written with a separator: write -3000\n",
+          1}},
         {"\xEF\xBB"
          "10 1 3 R",
          {"", "ants: standard input:1:1: instance 1: byte 0xef where a length or an ant count should begin\n", 1}},
@@ -374,13 +394,17 @@ TEST(Model, RandomStreams) {
             answered += !expected.back().out.empty();
             stopped += expected.back().status;
         }
-        const outcome got = run(ANTS, "", how);
+        // The model reads as the program did before it warned: the warnings
+        // are checked against --strict elsewhere, and left out here.
+        outcome got = run(ANTS, "", how);
+        got.err = without_warnings(got.err);
         if (got.out == all.out && got.err == all.err && got.status == all.status) continue;
         // The first stream whose lines or message differ, alone.
         for (int f = 0; f < per_run; ++f) {
             setup one;
             one.args = {files[static_cast<std::size_t>(f)]->path};
-            const outcome alone = run(ANTS, "", one);
+            outcome alone = run(ANTS, "", one);
+            alone.err = without_warnings(alone.err);
             const result& want = expected[static_cast<std::size_t>(f)];
             if (alone.out == want.out && alone.err == want.err && alone.status == want.status) continue;
             SCOPED_TRACE(testing::Message() << "input: \"" << texts[static_cast<std::size_t>(f)] << "\"");
