@@ -63,7 +63,8 @@ test('answers two million ants while a click is handled at once', async () => {
     assert.ok(Math.max(...waits) < 200, `clicks waited ${waits.map((w) => Math.round(w)).join(', ')} ms`);
     assert.ok(progressSeen, 'the progress bar showed no reading under way');
     const shown = await ended(page);
-    assert.deepEqual(shown, native([], { input: millions }));
+    // Named as the page names it: a file keeps its own name in messages.
+    assert.deepEqual(shown, native(['millions.txt'], { cwd: folder }));
     assert.deepEqual(said, []);
     await page.close();
 });
