@@ -411,16 +411,7 @@ TEST(Draw, WithStrictAndAsACoprocess) {
     setup how = drawing();
     how.args.push_back("--strict");
     const outcome got = run(ANTS, "1 1 0 R\n10 1 11 L\n", how);
-    EXPECT_EQ(got.out, "instance 1: 1 ant on a stick of length 1\n"
-                       "    0 1\n"
-                       "    +-+\n"
-                       " 0 |A  |\n"
-                       ".5 | A |\n"
-                       " 1 |  A|\n"
-                       "    +-+\n"
-                       "    0 1\n"
-                       "  A started at 0 facing right, fell off the right end after 1 s  <- last\n" +
-                           line(1, 0));
+    EXPECT_EQ(got.out, one_ant);
     EXPECT_EQ(got.err, "ants: standard input:2:6: instance 2, ant 1: position 11 is off the stick (0 to 10)\n");
     EXPECT_EQ(got.status, 1);
 
