@@ -81,6 +81,7 @@ template <examined how> void read_all(input& in, const request& asked, std::ostr
         }
         ++in.instance;
         in.ant = 0;
+        in.heading = static_cast<unsigned char>(h);
         header(in, l, n);
     }
 }

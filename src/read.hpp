@@ -65,8 +65,12 @@ struct complaint {
 
 // The default reading's first warning, where its words depend on bytes that
 // reading has not read yet: a decimal point or a separator, and whether
-// digits follow it. It is said once the reading has read them anyway.
+// digits follow it; the rest of a character outside ASCII; the rest of a
+// heading written as a word. It is said once the reading has read them
+// anyway: each byte of a character or a word is looked at where a number
+// fails on it, and taken as a heading, in turn.
 struct waited {
+    enum { separated, character, word } kind = separated;
     place at;    // the separator's place
     place after; // where digits after it would begin
     char separator = 0;
@@ -78,6 +82,12 @@ struct waited {
     // two numbers.
     std::string decimals;
     bool heading_next = false;
+    // A character or a word: its bytes taken so far, where the next one
+    // stands, and the words around the character's name.
+    std::string run;
+    place next;
+    std::string before;
+    std::string after_name;
 };
 
 // An input being read: where it comes from, where the reader stands in it,
@@ -102,6 +112,9 @@ struct input {
     long long unposed_last = 0;
     enum { silent, waiting, warned } warning = silent;
     waited wait; // while the warning is waiting
+    // The heading of the entry before this header, for a word that begins
+    // with it.
+    int heading = 0;
 };
 
 // A file's name as cat quotes it in a message about opening or reading it:
@@ -196,14 +209,89 @@ constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
     if (c == EOF) check_input(in);
 }
 
-// A character as a message shows it: printable ones quoted, others as a byte.
+// A byte as a message shows it: printable ones quoted, others by value.
+// Ctrl-Z is named, since on Windows it ends what is typed, and here it does
+// not.
 inline std::string shown(int c) {
-    char text[16];
+    char text[48];
     if (c >= 0x21 && c <= 0x7e)
         std::snprintf(text, sizeof text, "'%c'", c);
+    else if (c == 0x1a)
+        std::snprintf(text, sizeof text, "byte 0x1a (Ctrl-Z, the end of input on Windows)");
     else
         std::snprintf(text, sizeof text, "byte 0x%02x", static_cast<unsigned>(c));
     return text;
+}
+
+// The length of the UTF-8 character that byte c begins, or 0 where none does.
+constexpr std::size_t utf8_length(int c) {
+    return c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+}
+
+// Whether byte c goes on with the UTF-8 character begun by bytes, as
+// Unicode's table of well-formed sequences has it.
+inline bool continues(const std::string& bytes, int c) {
+    if (bytes.empty()) return false;
+    const int first = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() >= utf8_length(first)) return false;
+    int low = 0x80;
+    int high = 0xbf;
+    if (bytes.size() == 1) {
+        if (first == 0xe0) low = 0xa0;
+        if (first == 0xed) high = 0x9f;
+        if (first == 0xf0) low = 0x90;
+        if (first == 0xf4) high = 0x8f;
+    }
+    return c >= low && c <= high;
+}
+
+inline bool whole_character(const std::string& bytes) {
+    return !bytes.empty() && bytes.size() == utf8_length(static_cast<unsigned char>(bytes[0]));
+}
+
+// A character outside ASCII as a person sees it, rather than by its first
+// byte: itself where it shows, its code point, and a name for those that are
+// typed by mistake for one that ants reads; with what to write instead.
+struct character_words {
+    std::string shown;
+    std::string advice;
+};
+
+inline character_words described(const std::string& bytes) {
+    if (!whole_character(bytes)) return {shown(static_cast<unsigned char>(bytes[0])), ""};
+    char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7fU >> bytes.size());
+    for (std::size_t i = 1; i < bytes.size(); ++i) u = u << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3fU);
+    const char* name = nullptr;
+    std::string advice;
+    if (u == 0x2212) {
+        name = "a minus sign";
+        advice = ": write -";
+    } else if ((u >= 0x2010 && u <= 0x2015) || u == 0xfe63 || u == 0xff0d) {
+        name = "a dash";
+        advice = ": write -";
+    } else if (u >= 0xff10 && u <= 0xff19) {
+        name = "a full-width digit";
+        advice = ": write " + std::string(1, static_cast<char>('0' + (u - 0xff10)));
+    } else if (u == 0xa0 || u == 0x202f) {
+        name = u == 0xa0 ? "a no-break space" : "a narrow no-break space";
+        advice = ": write a plain space";
+    } else if (u == 0x3000) {
+        name = "a full-width space";
+        advice = ": write a plain space";
+    } else if (u == 0x2018 || u == 0x2019 || u == 0x201c || u == 0x201d) {
+        name = "a curly quote";
+    } else if (u == 0xfeff) {
+        name = "a byte-order mark, as where two files are joined";
+    }
+    // Spaces and marks that show nothing are named by code point alone.
+    const bool invisible = u <= 0xa0 || u == 0xad || (u >= 0x2000 && u <= 0x200f) || (u >= 0x2028 && u <= 0x202f) ||
+                           (u >= 0x205f && u <= 0x206f) || u == 0x3000 || u == 0xfeff;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
+    std::string text = invisible ? code : "'" + bytes + "' (" + code;
+    if (name) text += (invisible ? " (" : ", ") + std::string(name);
+    if (name || !invisible) text += ")";
+    return {text, advice};
 }
 
 // Where a message about the input points: NAME:LINE:COLUMN, as compilers
@@ -238,27 +326,55 @@ inline std::string digits_text(long long count, long long value) {
     return std::string(zeros, '0') + shown_value;
 }
 
+// A number as it was written: its sign, and its digits with leading zeros.
+inline std::string as_written(const written& n) {
+    const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
+    return (n.sign ? std::string(1, n.sign) : "") + digits_text(n.digits, value);
+}
+
 // A number written with a decimal point or a comma where a whole number
 // belongs: the number n, the separator c and the digits after it, named as
 // written. A point followed by zeros alone only marks the number as a
-// decimal; three digits after a comma are a thousands separator, and one or
-// two after a position's, followed by a heading (decimal_comma), a decimal
-// comma; any other comma stands between two numbers. The advice never names
-// a number that does not fit in 32 bits.
+// decimal; groups of three digits after commas are thousands separators, and
+// one or two after a position's, followed by a heading (decimal_comma), a
+// decimal comma; any other comma stands between two numbers. The advice
+// never names a number that does not fit in 32 bits.
 inline std::string not_whole(const written& n, int c, const std::string& decimals, bool decimal_comma = false) {
-    const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
-    const std::string whole = (n.sign ? std::string(1, n.sign) : "") + digits_text(n.digits, value);
+    const std::string whole = as_written(n);
     const std::string named = std::string("the ") + n.field + " " + whole + static_cast<char>(c) + decimals;
     if (c == '.' || decimal_comma) {
         if (c == '.' && decimals.find_first_not_of('0') == std::string::npos)
             return named + " is written with a decimal point: write " + whole;
         return named + " is not a whole number";
     }
-    if (decimals.size() != 3)
-        return named + " is written with a comma: numbers are separated by white space, not commas";
-    if (value * 1000 + std::stoll(decimals) > 2147483647LL + (n.sign == '-'))
+    std::string joined = whole;
+    for (std::size_t group = 0; group <= decimals.size(); group += 4) {
+        if (decimals.size() - group < 3 || (decimals.size() - group > 3 && decimals[group + 3] != ','))
+            return named + " is written with a comma: numbers are separated by white space, not commas";
+        joined += decimals.substr(group, 3);
+    }
+    const std::size_t significant = joined.find_first_not_of("+-0");
+    if (significant != std::string::npos &&
+        (joined.size() - significant > 10 || std::stoll(joined.substr(significant)) > 2147483647LL + (n.sign == '-')))
         return named + " is written with a separator, and does not fit in 32 bits";
-    return named + " is written with a separator: write " + whole + decimals;
+    return named + " is written with a separator: write " + joined;
+}
+
+// A heading written as a word runs on in letters, or ends in a point (R.).
+// Headings run together (RL) are not a word.
+constexpr bool word_byte(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.'; }
+constexpr std::size_t longest_word = 24; // named with an ellipsis beyond
+inline bool is_word(const std::string& run) {
+    return run.size() > 1 && run.find_first_not_of("LRlr") != std::string::npos;
+}
+
+inline std::string word_words(const std::string& run) {
+    const std::string named = run.size() > longest_word ? run.substr(0, longest_word) + "..." : run;
+    std::string plain;
+    for (const char c : run.substr(0, run.find_last_not_of('.') + 1))
+        plain += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const char* write = plain == "right" || plain == "r" ? "R" : plain == "left" || plain == "l" ? "L" : "R or L";
+    return "heading '" + named + "' is a word: write " + write;
 }
 
 // Says the default reading's first warning.
@@ -267,10 +383,41 @@ inline void warn(input& in, const complaint& c) {
     in.warning = input::warned;
 }
 
+// Whether byte c, where the next byte of a waiting character or word
+// stands, goes on with it; and whether it is whole, or long enough to name.
+inline bool goes_on(const waited& w, int c) {
+    return w.kind == waited::word ? word_byte(c) : w.run.empty() || continues(w.run, c);
+}
+
+inline bool run_done(const waited& w) {
+    return w.kind == waited::word ? w.run.size() > longest_word : whole_character(w.run);
+}
+
+// Says the warning that waited for a character's or a word's bytes.
+inline void settle_run(input& in) {
+    const waited& w = in.wait;
+    complaint c = w.hinted;
+    if (w.kind == waited::word) {
+        if (!is_word(w.run)) return warn(in, w.plain);
+        c.what = word_words(w.run);
+    } else {
+        if (w.run.empty()) return warn(in, w.plain);
+        const character_words d = described(w.run);
+        c.what = w.before + d.shown + w.after_name + d.advice;
+    }
+    warn(in, c);
+}
+
 // Says the warning that waited for the bytes after a separator: with the
-// digits after it, where a run of them began right there, or without.
+// digits after it, where a run of them began right there, or without; after
+// groups of three, with those.
 inline void settle(input& in, const std::string* decimals, bool decimal_comma = false) {
     const waited& w = in.wait;
+    if (w.kind != waited::separated) return settle_run(in);
+    if (!decimals && !w.heading_next && !w.decimals.empty()) {
+        const std::string groups = w.decimals.substr(0, w.decimals.size() - 1);
+        return settle(in, &groups);
+    }
     if (!decimals) return warn(in, w.plain);
     complaint c = w.hinted;
     c.what = not_whole(w.number, w.separator, *decimals, decimal_comma);
@@ -289,7 +436,7 @@ inline bool maybe_decimal_comma(const written& n, int c, const std::string& deci
 // an ellipsis. Called with the count of digits so far and their value.
 inline void settle_cut(input& in, char sign, long long count, long long value) {
     if (sign || !same(in.item, in.wait.after)) return settle(in, nullptr);
-    const std::string decimals = digits_text(count, value) + "...";
+    const std::string decimals = in.wait.decimals + digits_text(count, value) + "...";
     settle(in, &decimals);
 }
 
@@ -387,10 +534,22 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // found right after the separator decides its words.
 [[gnu::noinline]] inline void settle_after(input& in, met found) {
     waited& w = in.wait;
+    if (w.kind != waited::separated) {
+        if (found == met::other && same(in.at, w.next) && goes_on(w, in.ahead)) return;
+        return settle_run(in);
+    }
     if (w.heading_next) return settle(in, &w.decimals, found == met::other && (in.ahead == 'L' || in.ahead == 'R'));
     if (found == met::other && same(in.at, w.at)) return; // the separator is still to be taken
     if (found != met::number || in.last.sign || !same(in.item, w.after)) return settle(in, nullptr);
-    const std::string decimals = digits_text(in.last.digits, in.last.value);
+    const std::string digits = digits_text(in.last.digits, in.last.value);
+    // A group of three and another comma right after it: the groups go on.
+    if (w.separator == ',' && digits.size() == 3 && in.ahead == ',') {
+        w.decimals += digits + ",";
+        w.at = in.at;
+        w.after = {in.at.line, in.at.column + 1};
+        return;
+    }
+    const std::string decimals = w.decimals + digits;
     if (maybe_decimal_comma(w.number, w.separator, decimals, in.ahead)) {
         w.decimals = decimals;
         w.heading_next = true;
@@ -400,9 +559,26 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 }
 
 // A heading read, or the end met where one should be, with the first warning
-// waiting: where it waits for a heading after a decimal comma, this decides.
+// waiting: where it waits for a heading after a decimal comma, this decides;
+// where it waits for a character's or a word's bytes, this is the next one.
 [[gnu::noinline]] inline void settle_heading(input& in, int h) {
-    if (in.wait.heading_next) settle(in, &in.wait.decimals, h == 'L' || h == 'R');
+    waited& w = in.wait;
+    if (w.kind != waited::separated) {
+        if (h == EOF || !same(in.item, w.next) || !goes_on(w, h)) return settle_run(in);
+        w.run += static_cast<char>(h);
+        w.next = in.at;
+        if (run_done(w)) settle_run(in);
+        return;
+    }
+    if (w.heading_next) settle(in, &w.decimals, h == 'L' || h == 'R');
+}
+
+// Before a number is read with a character or a word waiting: the byte it
+// looks at first, which it would look at next anyway, may end them, and is
+// not to be waited past.
+[[gnu::noinline]] inline void settle_before(input& in) {
+    const waited& w = in.wait;
+    if (w.kind != waited::separated && !(same(in.at, w.next) && goes_on(w, look(in)))) settle_run(in);
 }
 
 // --strict's reading of the same: white space after the digits, then a
@@ -417,23 +593,74 @@ inline bool decimal_comma(input& in, const written& n, int c, const std::string&
 // reading ends on this fault whatever follows (whole), else up to the one
 // that takes them out of 32 bits, where the default reading, which reads
 // them as a number of their own, stops.
-inline std::string read_decimals(input& in, bool whole) {
+inline std::string read_decimals(input& in, bool whole, int separator) {
     std::string all;
-    long long value = 0;
-    long long digits = 0;
-    for (; digit(look(in)); take(in)) {
-        if (whole) {
-            all += static_cast<char>(in.ahead);
-            continue;
+    for (;;) {
+        std::string group;
+        long long value = 0;
+        long long digits = 0;
+        for (; digit(look(in)); take(in)) {
+            if (whole) {
+                group += static_cast<char>(in.ahead);
+                continue;
+            }
+            value = value * 10 + (in.ahead - '0');
+            ++digits;
+            if (value > 2147483647LL) {
+                take(in);
+                return all + digits_text(digits, value) + "...";
+            }
         }
-        value = value * 10 + (in.ahead - '0');
-        ++digits;
-        if (value > 2147483647LL) {
-            take(in);
-            return digits_text(digits, value) + "...";
-        }
+        if (!whole) group = digits_text(digits, value);
+        all += group;
+        // Groups of three go on after another comma, as thousands do.
+        if (separator != ',' || group.size() != 3 || look(in) != ',') return all;
+        take(in);
+        if (!digit(look(in))) return all;
+        all += ',';
     }
-    return whole ? all : digits_text(digits, value);
+}
+
+// The rest of a character outside ASCII whose first byte c has been taken,
+// for a reading that stops on it.
+inline std::string read_character(input& in, int c) {
+    std::string bytes(1, static_cast<char>(c));
+    while (continues(bytes, look(in))) {
+        bytes += static_cast<char>(in.ahead);
+        take(in);
+    }
+    return bytes;
+}
+
+// The rest of a heading written as a word, begun by c, for a reading that
+// stops on it: at most one letter more than it names.
+inline std::string read_word(input& in, int c) {
+    std::string run(1, static_cast<char>(c));
+    while (run.size() <= longest_word && word_byte(look(in))) {
+        run += static_cast<char>(in.ahead);
+        take(in);
+    }
+    return run;
+}
+
+// A file saved as UTF-16 without the mark that says so: a NUL byte beside
+// the first character, where no header can begin, so that every reading
+// stops on it; then an ASCII character and another NUL.
+inline bool utf16_spot(const input& in, int c) {
+    return c == 0 && in.instance == 1 && in.ant == 0 &&
+           (same(in.at, place{}) ||
+            (same(in.at, place{1, 2}) && in.last.field && in.last.digits == 1 && !in.last.sign));
+}
+
+inline void check_utf16(input& in) {
+    take(in);
+    const int next = look(in);
+    if (next == 0 || next > 0x7e || (next < 0x20 && !space(next))) return;
+    take(in);
+    if (look(in) != 0) return;
+    fault(in, place{}, 0,
+          "the input is UTF-16 (its characters have NUL bytes between them), and ants reads ASCII or UTF-8: save it as "
+          "UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with Set-Content -Encoding ascii (in PowerShell)");
 }
 
 // A header and an entry as the format reads them, each conversion unexamined:
@@ -461,7 +688,7 @@ inline bool after_number(const input& in, int c) {
 inline void not_whole_typo(input& in, int c, bool whole = true) {
     if (!after_number(in, c)) return;
     take(in);
-    if (digit(look(in))) fault(in, in.item, 0, not_whole(in.last, c, read_decimals(in, whole)));
+    if (digit(look(in))) fault(in, in.item, 0, not_whole(in.last, c, read_decimals(in, whole, c)));
 }
 
 // Where byte c stands where a number should begin (what is wanted), and one
@@ -474,6 +701,9 @@ inline std::string likely_typo(const input& in, int c, const std::string& wanted
         return "heading " + shown(c) + " where " + wanted + " should begin: instance " +
                std::to_string(in.instance - 1) + " may have more entries than its count of " +
                std::to_string(last_count) + " says";
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter && in.instance == 1 && (header ? wanted == "a length" : in.ant == 1))
+        return shown(c) + " where " + wanted + " should begin: the input has no header row, and begins with a number";
     return "";
 }
 
@@ -495,15 +725,27 @@ inline void check_header(input& in, int n) {
     // A warning that waits for what follows this very byte is said by the
     // error where a digit follows, in the same words, and before it where none
     // does.
-    const bool waiting = in.warning == input::waiting && same(at, in.wait.at);
+    const bool waiting =
+        in.warning == input::waiting && same(at, in.wait.kind == waited::separated ? in.wait.at : in.wait.next);
     // After a header read whole, with no entries to read, the byte stands
     // where the next instance's header should begin.
     not_whole_typo(in, c);
+    if (utf16_spot(in, c)) check_utf16(in);
+    // A character outside ASCII is named whole, in the warning that waits
+    // for its bytes and in the error.
+    std::string words = shown(c);
+    if (utf8_length(c)) {
+        take(in);
+        const std::string bytes = read_character(in, c);
+        if (waiting && in.wait.kind == waited::character) in.wait.run = bytes;
+        const character_words d = described(bytes);
+        words = d.shown + " where " + wanted + " should begin" + d.advice;
+    }
     if (waiting) settle(in, nullptr);
     if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
         ++in.instance;
     const std::string typo = likely_typo(in, c, wanted, true, n);
-    fault(in, at, 0, typo.empty() ? shown(c) + " where " + wanted + " should begin" : typo);
+    fault(in, at, 0, !typo.empty() ? typo : utf8_length(c) ? words : words + " where " + wanted + " should begin");
 }
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
@@ -564,14 +806,39 @@ template <bool stop, class words> [[gnu::noinline, gnu::cold]] void complain(inp
 inline void wait_for_decimals(input& in, place at, int c, const complaint& hinted, const complaint& plain) {
     unposed(in);
     if (in.warning != input::silent) return;
-    in.wait = {at, {at.line, at.column + 1}, static_cast<char>(c), in.last, hinted, plain, "", false};
+    waited w;
+    w.at = at;
+    w.after = {at.line, at.column + 1};
+    w.separator = static_cast<char>(c);
+    w.number = in.last;
+    w.hinted = hinted;
+    w.plain = plain;
+    in.wait = w;
+    in.warning = input::waiting;
+}
+
+// Without --strict, the first byte of a character outside ASCII or of a
+// heading written as a word, whose words wait for the bytes after it: run
+// holds those taken, the next stands at next. hinted is the complaint with
+// the words to come, plain the one where none come.
+inline void wait_for_run(input& in, waited w, const complaint& hinted, const complaint& plain) {
+    unposed(in);
+    if (in.warning != input::silent) return;
+    w.hinted = hinted;
+    w.plain = plain;
+    in.wait = w;
     in.warning = input::waiting;
 }
 
 // What stood where a number was wanted and none came; last_count is the count
 // of the instance before. The byte is held, not taken.
+//
+// Where the heading read last, right before it, runs on in a word, the word
+// is at fault, and the ant whose heading it is. Where a heading stands where
+// the first position should, the count before it is the position, and the
+// header has no count.
 template <bool stop>
-[[gnu::noinline, gnu::cold]] void no_number(input& in, met found, const char* wanted, int last_count) {
+[[gnu::noinline, gnu::cold]] void no_number(input& in, met found, const char* wanted, int last_count, int heading) {
     if (found == met::sign)
         return complain<stop>(in, in.item, in.ant, [&] {
             return std::string("a sign with no digit after it where ") + wanted + " should be";
@@ -579,6 +846,47 @@ template <bool stop>
     const int c = look(in);
     const place at = in.at;
     const bool header = in.ant == 0;
+    const auto plain = [&] { return no_number_words(in, c, wanted, header, last_count); };
+    if (utf16_spot(in, c)) {
+        check_utf16(in);
+        // Not UTF-16: the reading stops on the NUL all the same.
+        complain<stop>(in, at, 0, plain);
+        fault(in, at, 0, shown(c) + " where a length or an ant count should begin");
+    }
+    if (in.ant == 1 && (c == 'L' || c == 'R' || c == 'l' || c == 'r'))
+        return complain<stop>(in, in.header, 0, [&] {
+            return "the header has a length but no ant count: " + as_written(in.last) + " " + static_cast<char>(c) +
+                   " reads as an ant's entry";
+        });
+    const bool after_heading = (in.ant > 1 || (header && in.instance > 1 && std::strcmp(wanted, "a length") == 0)) &&
+                               same(at, place{in.item.line, in.item.column + 1});
+    if (after_heading && word_byte(c)) {
+        const complaint about{in.item, header ? in.instance - 1 : in.instance, header ? last_count : in.ant - 1, ""};
+        if constexpr (stop) {
+            const std::string run = read_word(in, heading);
+            if (is_word(run))
+                throw std::runtime_error(said(in.name, {about.at, about.instance, about.ant, word_words(run)}));
+        } else {
+            waited w;
+            w.kind = waited::word;
+            w.run = std::string(1, static_cast<char>(heading));
+            w.next = at;
+            return wait_for_run(in, w, about, {at, in.instance, in.ant, plain()});
+        }
+    }
+    if (utf8_length(c)) {
+        if constexpr (stop) {
+            take(in);
+            const character_words d = described(read_character(in, c));
+            fault(in, at, in.ant, d.shown + " where " + wanted + " should begin" + d.advice);
+        } else {
+            waited w;
+            w.kind = waited::character;
+            w.next = at;
+            w.after_name = std::string(" where ") + wanted + " should begin";
+            return wait_for_run(in, w, {at, in.instance, in.ant, ""}, {at, in.instance, in.ant, plain()});
+        }
+    }
     if constexpr (stop) {
         // Without --strict, a header whose count is 0 or less stops at this
         // byte and names all the digits after it; else they are read as a
@@ -595,13 +903,14 @@ template <bool stop>
 
 // A header. The end of the input where a length would begin is the normal end.
 template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input& in, int& l, int& n) {
+    if (!stop && in.warning == input::waiting) settle_before(in);
     skip_space(in);
     in.header = in.at;
     met found = number(in, l, "length");
     if (!stop && in.warning == input::waiting) settle_after(in, found);
     if (found == met::end) return;
     if (found != met::number) {
-        no_number<stop>(in, found, "a length", n);
+        no_number<stop>(in, found, "a length", n, in.heading);
     } else {
         if (l < 0) complain<stop>(in, in.item, 0, [&] { return "length " + std::to_string(l) + " is below 0"; });
         skip_space(in);
@@ -610,7 +919,7 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
     found = number(in, n, "ant count");
     if (!stop && in.warning == input::waiting) settle_after(in, found);
     if (found == met::end) return complain<stop>(in, in.at, 0, [] { return "the input ended after the length"; });
-    if (found != met::number) return no_number<stop>(in, found, "the ant count", last_count);
+    if (found != met::number) return no_number<stop>(in, found, "the ant count", last_count, 0);
     if (n < 1) complain<stop>(in, in.item, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
     skip_space(in);
     if (ended(in))
@@ -626,10 +935,37 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
         return complain<stop>(in, in.last.after, in.ant,
                               [&] { return "the ant at position " + std::to_string(x) + " has no heading (L or R)"; });
     const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
+    const complaint here{in.item, in.instance, in.ant, ""};
+    if (utf8_length(c)) {
+        if constexpr (stop) {
+            const character_words d = described(read_character(in, c));
+            fault(in, in.item, in.ant, "heading " + d.shown + " is neither L nor R" + d.advice);
+        } else {
+            waited w;
+            w.kind = waited::character;
+            w.run = std::string(1, static_cast<char>(c));
+            w.next = in.at;
+            w.before = "heading ";
+            w.after_name = " is neither L nor R";
+            return wait_for_run(in, w, here, {in.item, in.instance, in.ant, neither()});
+        }
+    }
+    if (word_byte(c) && c != '.') {
+        if constexpr (stop) {
+            const std::string run = read_word(in, c);
+            if (is_word(run)) fault(in, in.item, in.ant, word_words(run));
+        } else {
+            waited w;
+            w.kind = waited::word;
+            w.run = std::string(1, static_cast<char>(c));
+            w.next = in.at;
+            return wait_for_run(in, w, here, {in.item, in.instance, in.ant, neither()});
+        }
+    }
     if ((c == '.' || c == ',') && same(in.item, in.last.after)) {
         if constexpr (stop) {
             if (digit(look(in))) {
-                const std::string decimals = read_decimals(in, false);
+                const std::string decimals = read_decimals(in, false, c);
                 fault(in, position, in.ant, not_whole(in.last, c, decimals, decimal_comma(in, in.last, c, decimals)));
             }
         } else if (in.warning == input::silent) {
@@ -640,10 +976,26 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
     complain<stop>(in, in.item, in.ant, neither);
 }
 
+// The heading of entry in.ant, after a position x. With the first warning
+// waiting (waits), the byte read may settle it.
+template <bool stop, bool waits> [[gnu::always_inline]] inline bool read_entry_heading(input& in, int x, char& h) {
+    const place position = in.item;
+    const bool read = read_heading(in, h);
+    if (waits && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
+    if (!read) {
+        complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
+        return false;
+    }
+    if (h == 'L' || h == 'R') return true;
+    wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
+    return false;
+}
+
 // The rest of entry in.ant of n, on a stick of length l, once its position
 // has been converted (found). With the first warning waiting (waits), what
 // is read may settle it: an entry that is read so is rare, and the entries
-// read without are spared the checks.
+// read without are spared the checks. A warning that begins at the position
+// may wait for the heading.
 template <bool stop, bool waits>
 [[gnu::always_inline]] inline bool read_rest_of_entry(input& in, int& x, char& h, int n, int l, met found) {
     if (waits) settle_after(in, found);
@@ -659,30 +1011,24 @@ template <bool stop, bool waits>
         });
         return false;
     } else {
-        no_number<stop>(in, found, "a position", n);
+        no_number<stop>(in, found, "a position", n, static_cast<unsigned char>(h));
+        if (!stop && !waits && in.warning == input::waiting) return read_entry_heading<stop, true>(in, x, h);
     }
-    const place position = in.item;
-    const bool read = read_heading(in, h);
-    if (waits && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
-    if (!read) {
-        complain<stop>(in, in.at, in.ant, [] { return "the input ended after its position"; });
-        return false;
-    }
-    if (h == 'L' || h == 'R') return true;
-    wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
-    return false;
+    return read_entry_heading<stop, waits>(in, x, h);
 }
 
-template <bool stop>
-[[gnu::noinline, gnu::cold]] bool read_waiting_entry(input& in, int& x, char& h, int n, int l, met found) {
+template <bool stop> [[gnu::noinline, gnu::cold]] bool read_waiting_entry(input& in, int& x, char& h, int n, int l) {
+    settle_before(in);
+    const met found = number(in, x, "position");
+    if (in.warning != input::waiting) return read_rest_of_entry<stop, false>(in, x, h, n, l, found);
     return read_rest_of_entry<stop, true>(in, x, h, n, l, found);
 }
 
 // The entry in.ant of n, on a stick of length l; true where its heading is
 // L or R.
 template <bool stop> [[gnu::always_inline]] inline bool read_posed_entry(input& in, int& x, char& h, int n, int l) {
+    if (!stop && in.warning == input::waiting) return read_waiting_entry<stop>(in, x, h, n, l);
     const met found = number(in, x, "position");
-    if (!stop && in.warning == input::waiting) return read_waiting_entry<stop>(in, x, h, n, l, found);
     return read_rest_of_entry<stop, false>(in, x, h, n, l, found);
 }
 

@@ -194,8 +194,15 @@ private:
         if ((c == '.' || c == ',') && last_ && last_->ends == i_ && digit(peek(1))) {
             std::string text = last_->text + static_cast<char>(c);
             advance();
-            while (digit(peek())) {
-                text += static_cast<char>(peek());
+            // groups of three after commas go on as one number
+            for (std::size_t group = 0;; group = 0) {
+                while (digit(peek())) {
+                    text += static_cast<char>(peek());
+                    advance();
+                    ++group;
+                }
+                if (c != ',' || group != 3 || peek() != ',' || !digit(peek(1))) break;
+                text += ',';
                 advance();
             }
             // a point and zeros alone mark a whole number; three digits after
@@ -208,15 +215,34 @@ private:
                 what += decimals.find_first_not_of('0') == std::string::npos
                             ? " is written with a decimal point: write " + whole
                             : " is not a whole number";
-            } else if (decimals.size() != 3) {
+            } else if (decimals.size() % 4 != 3 || [&] {
+                           for (std::size_t at = 3; at < decimals.size(); at += 4)
+                               if (decimals[at] != ',') return true;
+                           return false;
+                       }()) {
                 what += " is written with a comma: numbers are separated by white space, not commas";
-            } else if (std::stoll(whole + decimals) > 2147483647LL || std::stoll(whole + decimals) < -2147483648LL) {
-                what += " is written with a separator, and does not fit in 32 bits";
             } else {
-                what += " is written with a separator: write " + whole + decimals;
+                std::string joined = whole;
+                for (const char d : decimals)
+                    if (d != ',') joined += d;
+                const std::size_t first = joined.find_first_not_of("+-0");
+                const bool fits =
+                    first == std::string::npos || (joined.size() - first <= 10 && std::stoll(joined) <= 2147483647LL &&
+                                                   std::stoll(joined) >= -2147483648LL);
+                what += fits ? " is written with a separator: write " + joined
+                             : " is written with a separator, and does not fit in 32 bits";
             }
             fail(last_->begins, 0, what);
         }
+        // a NUL beside the first character, then an ASCII one and a NUL:
+        // UTF-16 written without its mark
+        if (c == 0 && instance_ == 1 && here.line == 1 &&
+            (here.column == 1 || (here.column == 2 && last_ && last_->text.size() == 1 && digit(last_->text[0]))) &&
+            peek(1) > 0 && peek(1) < 0x7f && (peek(1) >= ' ' || white(peek(1))) && peek(2) == 0)
+            fail({}, 0,
+                 "the input is UTF-16 (its characters have NUL bytes between them), and ants reads ASCII or UTF-8: "
+                 "save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with Set-Content -Encoding ascii "
+                 "(in PowerShell)");
         // after a header read whole, the byte stands where the next one begins
         if (count_read_) ++instance_;
         const std::string wanted = " where a length or an ant count should begin";
@@ -308,7 +334,9 @@ TEST(Model, KnownRows) {
          {"", "ants: standard input:1:4: instance 1: the ant count 0.00 is written with a decimal point: write 0\n",
           1}},
         {"10 -3,000,000 1 R\n",
-         {"", "ants: standard input:1:4: instance 1: the ant count -3,000 is written with a separator: write -3000\n",
+         {"",
+          "ants: standard input:1:4: instance 1: the ant count -3,000,000 is written with a separator: write "
+          "-3000000\n",
           1}},
         {"\xEF\xBB"
          "10 1 3 R",

@@ -41,7 +41,9 @@ std::vector<fault_row> first_faults() {
         {"10 1 3 \x01", "", fault("1:8", "instance 1, ant 1: heading byte 0x01 is neither L nor R")},
         // the typo that shifts the rest of a batch when nothing is examined
         {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("1:10", "instance 1, ant 2: 'q' where a position should begin")},
-        {"x", "", fault("1:1", "instance 1: 'x' where a length should begin")},
+        {"x", "",
+         fault("1:1", "instance 1: 'x' where a length should begin: the input has no header row, and begins with a "
+                      "number")},
         {"10 1 3 R x", line(7, 3), fault("1:10", "instance 2: 'x' where a length should begin")},
         {"10 1 3 R 3 x", line(7, 3), fault("1:12", "instance 2: 'x' where the ant count should begin")},
         {"10 1 - 3 R", "", fault("1:6", "instance 1, ant 1: a sign with no digit after it where a position should be")},
@@ -142,7 +144,9 @@ std::vector<fault_row> likely_typos() {
          fault("1:10", "instance 2: heading 'l' where a length should begin: instance 1 may have more entries than "
                        "its count of 1 says")},
         // before the first instance there is none that could have more
-        {"L 10 1 3 R\n", "", fault("1:1", "instance 1: 'L' where a length should begin")},
+        {"L 10 1 3 R\n", "",
+         fault("1:1", "instance 1: 'L' where a length should begin: the input has no header row, and begins with a "
+                      "number")},
         // comments
         {"# ants\n10 1 3 R\n", "",
          fault("1:1", "instance 1: '#' where a length should begin: the input has no comments")},
@@ -172,7 +176,8 @@ TEST(Strict, FaultSaidBeforeMoreInputComes) {
         {"-5\n", "", fault("1:1", "instance 1: length -5 is below 0")},
         {"-5 1\n", "", fault("1:1", "instance 1: length -5 is below 0")},
         {"10 1 11\n", "", fault("1:6", "instance 1, ant 1: position 11 is off the stick (0 to 10)")},
-        {"10 1 3 R\n10 2 4 x", line(7, 3), fault("2:8", "instance 2, ant 1: heading 'x' is neither L nor R")},
+        // a letter, once the byte after it shows that no word goes on
+        {"10 1 3 R\n10 2 4 x\n", line(7, 3), fault("2:8", "instance 2, ant 1: heading 'x' is neither L nor R")},
         // out of range from its eleventh digit on, whatever comes after it
         {"10 1 99999999999", "",
          fault("1:6", "instance 1, ant 1: the position does not fit in 32 bits (-2147483648 to 2147483647)")},
@@ -315,8 +320,10 @@ TEST(Warnings, Said) {
         {"10 1 3 R # one ant\n10 1\n4 L\n", "",
          warning("1:10", "instance 2: '#' where a length should begin: the input has no comments") + unposed(7)},
         {"10 2\n1 Right\n5 Left\n", "",
-         warning("2:4", "instance 1, ant 2: 'i' where a position should begin") + unposed(5)},
-        {"10\n1 R\n5 L\n", "", warning("2:3", "instance 1, ant 1: 'R' where a position should begin") + unposed(2)},
+         warning("2:3", "instance 1, ant 1: heading 'Right' is a word: write R") + unposed(5)},
+        {"10\n1 R\n5 L\n", "",
+         warning("1:1", "instance 1: the header has a length but no ant count: 1 R reads as an ant's entry") +
+             unposed(2)},
         // one instance not posed: no count
         {"10 1 3 R\n10 1 3 r\n10 1 4 L\n", "", warning("2:8", "instance 2, ant 1: heading 'r' is neither L nor R")},
         {"10 2 4 R 4 L\n", "", warning("1:1", "instance 1: more than one ant at position 4")},
@@ -368,7 +375,7 @@ TEST(Warnings, Quiet) {
     setup both;
     both.args = {"-q", "--strict"};
     const outcome strict = run(ANTS, input, both);
-    EXPECT_EQ(strict.err, "ants: standard input:2:4: instance 1, ant 2: 'i' where a position should begin\n");
+    EXPECT_EQ(strict.err, "ants: standard input:2:3: instance 1, ant 1: heading 'Right' is a word: write R\n");
     EXPECT_EQ(strict.status, 1);
 }
 
