@@ -455,6 +455,54 @@ TEST_P(BothSolvers, NumberOutOfRangeSaidAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Programs, BothSolvers, testing::Values("counting", "passes"),
                          [](const auto& param) { return param.param; });
 
+// Without --strict, a warning is said as soon as the bytes that show it are
+// in, as an answer is: a writer that waits for it, with the input still open,
+// before it sends more must get it. Where its words wait for the digits after
+// a point, it comes once those, and the byte after them, are in.
+TEST(Warnings, SaidBeforeMoreInputComes) {
+    struct round {
+        std::string sent;    // and the input left open
+        std::string warning; // then awaited on standard error,
+        std::string answers; // and these on standard output
+        std::string more;    // sent after them, before the input is closed
+        std::string rest;    // the answers to that
+        std::string last;    // the end of standard error
+    };
+    const auto warning = [](const std::string& place, const std::string& what) {
+        return "ants: standard input:" + place + ": warning: " + what + "\n";
+    };
+    const std::vector<round> rounds{
+        {"10 1\n3 X\n", warning("2:3", "instance 1, ant 1: heading 'X' is neither L nor R"), line(7, 3), "10 1 4 L\n",
+         line(4, 4), ""},
+        {"10 1\n3.5 R\n", warning("2:1", "instance 1, ant 1: the position 3.5 is not a whole number"),
+         line(7, 3) + line(2, 3), "10 1 4 L\n", line(4, 4),
+         "ants: standard input: warning: 2 instances are not puzzles as posed; --strict stops at the first\n"},
+        // a header that gives no line
+        {"10 -1\n", warning("1:4", "instance 1: ant count -1 is below 1"), "", "10 1 4 L\n", line(4, 4), ""},
+        // said before the heading of the ant at fault comes
+        {"10 1 3 R\n10 1 11\n", warning("2:6", "instance 2, ant 1: position 11 is off the stick (0 to 10)"), line(7, 3),
+         "L\n", line(11, 11), ""},
+    };
+    for (const round& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "sent: \"" << r.sent << "\"");
+        try {
+            coprocess child(ANTS);
+            child.send(r.sent);
+            EXPECT_EQ(child.error_line(2), r.warning);
+            std::string answers;
+            while (answers.size() < r.answers.size()) answers += child.line(2);
+            EXPECT_EQ(answers, r.answers);
+            child.send(r.more);
+            const outcome got = child.finish(2);
+            EXPECT_EQ(got.out, r.rest);
+            EXPECT_EQ(got.err, r.last);
+            EXPECT_EQ(got.status, 0);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 // Seeded so that a failure can be replayed; the seed is in the message.
 // Positions may repeat and leave the stick: the line must not depend on the
 // order of the entries even then.

@@ -294,20 +294,21 @@ coprocess::coprocess(const std::string& program, const std::vector<std::string>&
     std::signal(SIGPIPE, SIG_IGN); // a child that ended must fail a write, not end the tests
     int in[2] = {-1, -1};
     int out[2] = {-1, -1};
-    int err = -1;
+    int err[2] = {-1, -1};
     try {
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-        err = open_or_throw(err_.path.c_str(), O_WRONLY);
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
         nonblocking(in[1]);
-        child_ = spawn(program, args, {in[0], out[1], err}, 0);
+        child_ = spawn(program, args, {in[0], out[1], err[1]}, 0);
     } catch (...) {
-        for (const int fd : {in[0], in[1], out[0], out[1], err})
+        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             if (fd >= 0) close(fd);
         throw;
     }
-    for (const int fd : {in[0], out[1], err}) close(fd);
+    for (const int fd : {in[0], out[1], err[1]}) close(fd);
     in_ = in[1];
     out_ = out[0];
+    err_ = err[0];
 }
 
 coprocess::~coprocess() {
@@ -315,32 +316,49 @@ coprocess::~coprocess() {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
     }
-    if (in_ >= 0) close(in_);
-    if (out_ >= 0) close(out_);
+    for (const int fd : {in_, out_, err_})
+        if (fd >= 0) close(fd);
 }
 
 void coprocess::send(const std::string& text) { put(in_, text, clock::now() + std::chrono::seconds(5), program_); }
 
+// Both streams at once: a child that fills one pipe while the other is
+// awaited would otherwise wait for ever.
 bool coprocess::receive(clock::time_point deadline, const std::string& what) {
-    pollfd ready{out_, POLLIN, 0};
-    if (poll(&ready, 1, milliseconds_until(deadline)) <= 0) throw std::runtime_error(program_ + " " + what);
-    char chunk[4096];
-    const ssize_t n = read(out_, chunk, sizeof chunk);
-    if (n <= 0) return false;
-    pending_.append(chunk, static_cast<std::size_t>(n));
+    if (out_ < 0 && err_ < 0) return false;
+    pollfd ready[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}}; // poll passes over a closed one, at -1
+    if (poll(ready, 2, milliseconds_until(deadline)) <= 0) throw std::runtime_error(program_ + " " + what);
+    const std::pair<int*, std::string*> streams[2] = {{&out_, &pending_}, {&err_, &pending_err_}};
+    for (int i = 0; i < 2; ++i) {
+        if (!ready[i].revents) continue;
+        char chunk[4096];
+        const ssize_t n = read(*streams[i].first, chunk, sizeof chunk);
+        if (n <= 0) {
+            close(*streams[i].first);
+            *streams[i].first = -1;
+        } else {
+            streams[i].second->append(chunk, static_cast<std::size_t>(n));
+        }
+    }
     return true;
 }
 
-std::string coprocess::line(int seconds) {
+std::string coprocess::next_line(const int& fd, std::string& pending, const char* stream, int seconds) {
     const auto deadline = clock::now() + std::chrono::seconds(seconds);
-    const std::string late = "wrote no line within " + std::to_string(seconds) + " s";
+    const std::string late = std::string("wrote no line on ") + stream + " within " + std::to_string(seconds) + " s";
     std::size_t end = 0;
-    while ((end = pending_.find('\n')) == std::string::npos)
-        if (!receive(deadline, late)) throw std::runtime_error(program_ + " closed its output without a line");
-    std::string first = pending_.substr(0, end + 1);
-    pending_.erase(0, end + 1);
+    while ((end = pending.find('\n')) == std::string::npos) {
+        if (fd < 0) throw std::runtime_error(program_ + " closed its " + stream + " without a line");
+        receive(deadline, late);
+    }
+    std::string first = pending.substr(0, end + 1);
+    pending.erase(0, end + 1);
     return first;
 }
+
+std::string coprocess::line(int seconds) { return next_line(out_, pending_, "standard output", seconds); }
+
+std::string coprocess::error_line(int seconds) { return next_line(err_, pending_err_, "standard error", seconds); }
 
 outcome coprocess::finish(int seconds) {
     close(in_);
@@ -354,5 +372,5 @@ outcome coprocess::end(int seconds) {
     }
     const ending end = wait_for(child_, program_, deadline, seconds);
     child_ = -1;
-    return {std::exchange(pending_, {}), err_.read(), end.status, end.peak_kb};
+    return {std::exchange(pending_, {}), std::exchange(pending_err_, {}), end.status, end.peak_kb};
 }

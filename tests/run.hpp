@@ -71,7 +71,8 @@ enum class terminal_on { output, input };
 outcome run_on_terminal(const std::string& program, const std::string& input, terminal_on side, const setup& how = {});
 
 // A program driven as a co-process: its standard input is a pipe that stays
-// open, so that it sees no end of input while a line is awaited.
+// open, so that it sees no end of input while a line is awaited. Standard
+// output and standard error are pipes too, read as they come.
 class coprocess {
 public:
     explicit coprocess(const std::string& program, const std::vector<std::string>& args = {});
@@ -83,6 +84,8 @@ public:
     // The next line of standard output, newline included; throws when none
     // arrives within the given time.
     std::string line(int seconds = 5);
+    // The same of standard error.
+    std::string error_line(int seconds = 5);
     // Closes standard input and waits for the end: what is left of standard
     // output, all of standard error and the status.
     outcome finish(int seconds = 5);
@@ -91,14 +94,18 @@ public:
     outcome end(int seconds = 5);
 
 private:
-    // Reads what standard output has, waiting at most until the deadline and
-    // throwing with what was late; false at its end.
+    // Reads what standard output and standard error have, waiting at most
+    // until the deadline and throwing with what was late; false once both
+    // have ended.
     bool receive(std::chrono::steady_clock::time_point deadline, const std::string& late);
+    // The next line of one of them, which reads into pending.
+    std::string next_line(const int& fd, std::string& pending, const char* stream, int seconds);
 
     std::string program_;
-    scratch err_; // standard error
     pid_t child_ = -1;
     int in_ = -1;
     int out_ = -1;
-    std::string pending_; // read from standard output, not yet handed out
+    int err_ = -1;
+    std::string pending_;     // read from standard output, not yet handed out
+    std::string pending_err_; // the same of standard error
 };
