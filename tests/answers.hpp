@@ -53,7 +53,7 @@ inline void expect_answers(const std::string& program, const std::vector<row>& r
 // An input that ends the run with status 1 and a message, after the lines of
 // the instances before the fault.
 struct fault_row {
-    const char* input;
+    std::string input; // NUL bytes and all
     std::string out;
     std::string err;
 };

@@ -72,6 +72,12 @@ std::string utf16(const std::string& bytes) {
            "Set-Content -Encoding ascii (in PowerShell)";
 }
 
+std::string utf16_unmarked() {
+    return "instance 1: the input is UTF-16 (its characters have NUL bytes between them), and ants reads ASCII or "
+           "UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with Set-Content -Encoding ascii "
+           "(in PowerShell)";
+}
+
 // Where what stands makes one typo far likelier than any other, the message
 // says that typo, and the place points at it.
 std::vector<fault_row> likely_typos() {
@@ -154,6 +160,82 @@ std::vector<fault_row> likely_typos() {
          fault("1:10", "instance 2: ';' where a length should begin: the input has no comments")},
         {"10 2 3 R # the second\n", "",
          fault("1:10", "instance 1, ant 2: '#' where a position should begin: the input has no comments")},
+        // a heading written as a word: the word as written, at its first
+        // letter, of the ant whose heading it is
+        {"10 2\n1 Right\n5 Left\n", "", fault("2:3", "instance 1, ant 1: heading 'Right' is a word: write R")},
+        {"10 1 5 LEFT", line(5, 5), fault("1:8", "instance 1, ant 1: heading 'LEFT' is a word: write L")},
+        {"10 1 5 R.\n", line(5, 5), fault("1:8", "instance 1, ant 1: heading 'R.' is a word: write R")},
+        {"10 2 1 left 3 R\n", "", fault("1:8", "instance 1, ant 1: heading 'left' is a word: write L")},
+        {"10 2 1 R 3 l.\n", "", fault("1:12", "instance 1, ant 2: heading 'l.' is a word: write L")},
+        {"10 2 1 R 3 East\n", "", fault("1:12", "instance 1, ant 2: heading 'East' is a word: write R or L")},
+        {"10 1 3 Rightwardsandonwardsandupwards\n", line(7, 3),
+         fault("1:8", "instance 1, ant 1: heading 'Rightwardsandonwardsandu...' is a word: write R or L")},
+        // a count left out: the length's count is the first position
+        {"10\n1 R\n5 L\n", "",
+         fault("1:1", "instance 1: the header has a length but no ant count: 1 R reads as an ant's entry")},
+        {"7 3 l 2 L\n", "",
+         fault("1:1", "instance 1: the header has a length but no ant count: 3 l reads as an ant's entry")},
+        // a header row, as a spreadsheet writes one
+        {"length count\n10 1\n3 R\n", "",
+         fault("1:1", "instance 1: 'l' where a length should begin: the input has no header row, and begins with a "
+                      "number")},
+        {"10 2\nx dir\n1 R\n5 L\n", "",
+         fault("2:1", "instance 1, ant 1: 'x' where a position should begin: the input has no header row, and begins "
+                      "with a number")},
+        // characters outside ASCII by what they are, and what to write
+        {"10 1 3\xc2\xa0R\n", "",
+         fault("1:7", "instance 1, ant 1: heading U+00A0 (a no-break space) is neither L nor R: write a plain space")},
+        {"10 1 \xe2\x88\x92"
+         "3 R\n",
+         "",
+         fault("1:6",
+               "instance 1, ant 1: '\xe2\x88\x92' (U+2212, a minus sign) where a position should begin: write -")},
+        {"10 2 1 R \xe2\x80\x93"
+         "3 L\n",
+         "",
+         fault("1:10", "instance 1, ant 2: '\xe2\x80\x93' (U+2013, a dash) where a position should begin: write -")},
+        {"10 1 \xef\xbc\x93 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x93' (U+FF13, a full-width digit) where a position should begin: "
+                      "write 3")},
+        {"10 1 3 \xe2\x80\x9cR\xe2\x80\x9d\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R")},
+        {"10 1 3 R\n\xef\xbb\xbf"
+         "10 1 3 R\n",
+         line(7, 3),
+         fault("2:1", "instance 2: U+FEFF (a byte-order mark, as where two files are joined) where a length should "
+                      "begin")},
+        {"10 1 3 R\n\x1a", line(7, 3),
+         fault("2:1", "instance 2: byte 0x1a (Ctrl-Z, the end of input on Windows) where a length should begin")},
+        {"10 \xc3\xa9 1 3 R\n", "", fault("1:4", "instance 1: '\xc3\xa9' (U+00E9) where the ant count should begin")},
+        {"10 1 3 \xf0\x9f\x90\x9c\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xf0\x9f\x90\x9c' (U+1F41C) is neither L nor R")},
+        // bytes that are not UTF-8 stay bytes
+        {"10 1 3 \xc3(R\n", "", fault("1:8", "instance 1, ant 1: heading byte 0xc3 is neither L nor R")},
+        {"10 1 3 \xe2\x88", "", fault("1:8", "instance 1, ant 1: heading byte 0xe2 is neither L nor R")},
+        {"10 1 3 \xed\xa0\x80\n", "", fault("1:8", "instance 1, ant 1: heading byte 0xed is neither L nor R")},
+        // UTF-16 without its mark, either way round; a NUL alone is a byte
+        {std::string("1\0"
+                     "0\0"
+                     " \0"
+                     "1\0",
+                     8),
+         "", fault("1:1", utf16_unmarked())},
+        {std::string("\0"
+                     "1\0"
+                     "0\0"
+                     " ",
+                     6),
+         "", fault("1:1", utf16_unmarked())},
+        {std::string("1\0\0", 3), "", fault("1:2", "instance 1: byte 0x00 where the ant count should begin")},
+        // thousands in more than one group
+        {"10,000,000 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 10,000,000 is written with a separator: write 10000000")},
+        {"10 2 3 R 1,000,000,000,000 R\n", "",
+         fault("1:10", "instance 1, ant 2: the position 1,000,000,000,000 is written with a separator, and does not "
+                       "fit in 32 bits")},
+        {"10 1 1,000,00 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 1,000,00 is written with a comma: numbers are separated by "
+                      "white space, not commas")},
         // UTF-16, as Windows PowerShell 5.1 writes with >
         {"\xff\xfe"
          "1",
@@ -377,6 +459,34 @@ TEST(Warnings, Quiet) {
     const outcome strict = run(ANTS, input, both);
     EXPECT_EQ(strict.err, "ants: standard input:2:3: instance 1, ant 1: heading 'Right' is a word: write R\n");
     EXPECT_EQ(strict.status, 1);
+}
+
+// Without --strict, a warning that waits for the rest of a word or a
+// character is said once the byte after them is in, with the input still
+// open, and with the answers it has read so far.
+TEST(Warnings, SaidBeforeMoreInputComes) {
+    const std::vector<fault_row> rows{
+        {"10 1\n3 Right\n", line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3),
+         warning("2:3", "instance 1, ant 1: heading 'Right' is a word: write R")},
+        {"10 2\n3 R\n4 Left\n", line(7, 4) + line(6, 4),
+         warning("3:3", "instance 1, ant 2: heading 'Left' is a word: write L")},
+        {"10 1\n3 \xe2\x80\x9cR\n", line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3),
+         warning("2:3", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R")},
+    };
+    for (const fault_row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "sent: \"" << r.input << "\"");
+        try {
+            coprocess child(ANTS);
+            child.send(r.input);
+            std::string out;
+            for (std::size_t lines = std::count(r.out.begin(), r.out.end(), '\n'); lines > 0; --lines)
+                out += child.line();
+            EXPECT_EQ(out, r.out);
+            EXPECT_EQ(child.error_line(), r.err);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 } // namespace
