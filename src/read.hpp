@@ -16,6 +16,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -66,11 +67,12 @@ struct complaint {
 // The default reading's first warning, where its words depend on bytes that
 // reading has not read yet: a decimal point or a separator, and whether
 // digits follow it; the rest of a character outside ASCII; the rest of a
-// heading written as a word. It is said once the reading has read them
-// anyway: each byte of a character or a word is looked at where a number
+// heading written as a word; whether a number where a heading should be
+// begins a header and its first entry. It is said once the reading has read
+// them anyway: each byte of a character or a word is looked at where a number
 // fails on it, and taken as a heading, in turn.
 struct waited {
-    enum { separated, character, word } kind = separated;
+    enum { separated, character, word, fewer } kind = separated;
     place at;    // the separator's place
     place after; // where digits after it would begin
     char separator = 0;
@@ -83,7 +85,9 @@ struct waited {
     std::string decimals;
     bool heading_next = false;
     // A character or a word: its bytes taken so far, where the next one
-    // stands, and the words around the character's name.
+    // stands, and the words around the character's name. After a number
+    // where a heading should be: the bytes from it on, white space as one
+    // space; the position before it, and the words after them.
     std::string run;
     place next;
     std::string before;
@@ -383,6 +387,35 @@ inline void warn(input& in, const complaint& c) {
     in.warning = input::warned;
 }
 
+// How far text, the bytes from a number where a heading should be on, with
+// white space as one space, goes towards a count, a position and a heading:
+// the next header's count and its first entry. Numbers read as the reading
+// without --strict reads them: the count's digits after its first, which
+// were read as the heading, as a number of their own; past 32 bits, not.
+enum class shape { partial, whole, other };
+
+inline shape header_and_entry(const std::string& t) {
+    std::size_t i = 0;
+    long long rest = 0;
+    for (; i < t.size() && digit(t[i]); ++i)
+        if (i > 0 && (rest = rest * 10 + (t[i] - '0')) > 2147483647LL) return shape::other;
+    if (i == t.size()) return shape::partial;
+    if (t[i++] != ' ') return shape::other;
+    if (i == t.size()) return shape::partial;
+    const bool negative = t[i] == '-';
+    if ((t[i] == '+' || t[i] == '-') && ++i == t.size()) return shape::partial;
+    if (!digit(t[i])) return shape::other;
+    long long position = 0;
+    for (; i < t.size() && digit(t[i]); ++i)
+        if ((position = position * 10 + (t[i] - '0')) > 2147483647LL + negative) return shape::other;
+    if (i == t.size() || (t[i] == ' ' && ++i == t.size())) return shape::partial;
+    return t[i] == 'L' || t[i] == 'R' ? shape::whole : shape::other;
+}
+
+inline std::string fewer_words(const waited& w) {
+    return w.before + " " + w.run.substr(0, w.run.find(' ')) + " reads as a header" + w.after_name;
+}
+
 // Whether byte c, where the next byte of a waiting character or word
 // stands, goes on with it; and whether it is whole, or long enough to name.
 inline bool goes_on(const waited& w, int c) {
@@ -400,6 +433,9 @@ inline void settle_run(input& in) {
     if (w.kind == waited::word) {
         if (!is_word(w.run)) return warn(in, w.plain);
         c.what = word_words(w.run);
+    } else if (w.kind == waited::fewer) {
+        if (header_and_entry(w.run) != shape::whole) return warn(in, w.plain);
+        c.what = fewer_words(w);
     } else {
         if (w.run.empty()) return warn(in, w.plain);
         const character_words d = described(w.run);
@@ -530,10 +566,29 @@ inline met read_number(input& in, int& v, const char* field) {
 // The input has ended: every read from here on fails.
 inline bool ended(const input& in) { return in.ahead == EOF; }
 
+// Bytes read after a number where a heading should be, from place at on:
+// taken up to place after, or only looked at (after none). They decide
+// whether the number begins a header and its first entry, or not.
+inline void go_on_towards_header(input& in, const std::string& bytes, place at, std::optional<place> after) {
+    waited& w = in.wait;
+    std::string text = w.run + (same(at, w.next) ? "" : " ") + bytes;
+    const shape s = header_and_entry(text);
+    if (s == shape::partial && !after) return;
+    if (s != shape::other) w.run = std::move(text);
+    if (after) w.next = *after;
+    if (s != shape::partial) settle_run(in);
+}
+
 // Once a number has been converted, with the first warning waiting: what was
 // found right after the separator decides its words.
 [[gnu::noinline]] inline void settle_after(input& in, met found) {
     waited& w = in.wait;
+    if (w.kind == waited::fewer) {
+        if (found == met::number) return go_on_towards_header(in, as_written(in.last), in.item, in.last.after);
+        if (found == met::other)
+            return go_on_towards_header(in, std::string(1, static_cast<char>(in.ahead)), in.at, {});
+        return settle_run(in);
+    }
     if (w.kind != waited::separated) {
         if (found == met::other && same(in.at, w.next) && goes_on(w, in.ahead)) return;
         return settle_run(in);
@@ -563,6 +618,10 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // where it waits for a character's or a word's bytes, this is the next one.
 [[gnu::noinline]] inline void settle_heading(input& in, int h) {
     waited& w = in.wait;
+    if (w.kind == waited::fewer) {
+        if (h == EOF) return settle_run(in);
+        return go_on_towards_header(in, std::string(1, static_cast<char>(h)), in.item, in.at);
+    }
     if (w.kind != waited::separated) {
         if (h == EOF || !same(in.item, w.next) || !goes_on(w, h)) return settle_run(in);
         w.run += static_cast<char>(h);
@@ -578,7 +637,8 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // not to be waited past.
 [[gnu::noinline]] inline void settle_before(input& in) {
     const waited& w = in.wait;
-    if (w.kind != waited::separated && !(same(in.at, w.next) && goes_on(w, look(in)))) settle_run(in);
+    if (w.kind != waited::separated && w.kind != waited::fewer && !(same(in.at, w.next) && goes_on(w, look(in))))
+        settle_run(in);
 }
 
 // --strict's reading of the same: white space after the digits, then a
@@ -725,6 +785,10 @@ inline void check_header(input& in, int n) {
     // A warning that waits for what follows this very byte is said by the
     // error where a digit follows, in the same words, and before it where none
     // does.
+    if (in.warning == input::waiting && in.wait.kind == waited::fewer) {
+        go_on_towards_header(in, std::string(1, static_cast<char>(c)), at, {});
+        if (in.warning == input::waiting) settle_run(in);
+    }
     const bool waiting =
         in.warning == input::waiting && same(at, in.wait.kind == waited::separated ? in.wait.at : in.wait.next);
     // After a header read whole, with no entries to read, the byte stands
@@ -928,12 +992,38 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
 
 // A heading other than L or R: c, read at in.item, after a position x that
 // began at position, or after a failed one.
-template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, int c, int x, place position) {
-    // A number where the heading should be: the heading was left out, and
-    // this is the next entry's position, or the next header.
+//
+// A number where the heading should be: the heading was left out, and this
+// is the next entry's position; or, where what follows reads as a header and
+// its first entry, the position and this number are the next header, and
+// the instance has fewer entries than its count n says.
+template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, int c, int x, place position, int n) {
+    const complaint no_heading{in.last.after, in.instance, in.ant,
+                               "the ant at position " + std::to_string(x) + " has no heading (L or R)"};
+    if (digit(c)) {
+        waited w;
+        w.kind = waited::fewer;
+        w.run = std::string(1, static_cast<char>(c));
+        w.next = in.at;
+        w.before = as_written(in.last);
+        w.after_name = ": the instance may have fewer entries than its count of " + std::to_string(n) + " says";
+        const complaint hinted{position, in.instance, in.ant, ""};
+        if constexpr (stop) {
+            // White space as one space, as the default reading sees it.
+            shape s = header_and_entry(w.run);
+            for (int b = look(in); s == shape::partial && b != EOF; b = look(in)) {
+                if (!space(b) || w.run.back() != ' ') w.run += space(b) ? ' ' : static_cast<char>(b);
+                take(in);
+                s = header_and_entry(w.run);
+            }
+            if (s == shape::whole)
+                throw std::runtime_error(said(in.name, {position, in.instance, in.ant, fewer_words(w)}));
+        } else {
+            return wait_for_run(in, w, hinted, no_heading);
+        }
+    }
     if (digit(c) || c == '+' || c == '-')
-        return complain<stop>(in, in.last.after, in.ant,
-                              [&] { return "the ant at position " + std::to_string(x) + " has no heading (L or R)"; });
+        return complain<stop>(in, no_heading.at, in.ant, [&] { return no_heading.what; });
     const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
     const complaint here{in.item, in.instance, in.ant, ""};
     if (utf8_length(c)) {
@@ -976,9 +1066,10 @@ template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, 
     complain<stop>(in, in.item, in.ant, neither);
 }
 
-// The heading of entry in.ant, after a position x. With the first warning
+// The heading of entry in.ant of n, after a position x. With the first warning
 // waiting (waits), the byte read may settle it.
-template <bool stop, bool waits> [[gnu::always_inline]] inline bool read_entry_heading(input& in, int x, char& h) {
+template <bool stop, bool waits>
+[[gnu::always_inline]] inline bool read_entry_heading(input& in, int x, char& h, int n) {
     const place position = in.item;
     const bool read = read_heading(in, h);
     if (waits && in.warning == input::waiting) settle_heading(in, read ? static_cast<unsigned char>(h) : EOF);
@@ -987,7 +1078,7 @@ template <bool stop, bool waits> [[gnu::always_inline]] inline bool read_entry_h
         return false;
     }
     if (h == 'L' || h == 'R') return true;
-    wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position);
+    wrong_heading<stop>(in, static_cast<unsigned char>(h), x, position, n);
     return false;
 }
 
@@ -1012,9 +1103,9 @@ template <bool stop, bool waits>
         return false;
     } else {
         no_number<stop>(in, found, "a position", n, static_cast<unsigned char>(h));
-        if (!stop && !waits && in.warning == input::waiting) return read_entry_heading<stop, true>(in, x, h);
+        if (!stop && !waits && in.warning == input::waiting) return read_entry_heading<stop, true>(in, x, h, n);
     }
-    return read_entry_heading<stop, waits>(in, x, h);
+    return read_entry_heading<stop, waits>(in, x, h, n);
 }
 
 template <bool stop> [[gnu::noinline, gnu::cold]] bool read_waiting_entry(input& in, int& x, char& h, int n, int l) {

@@ -88,6 +88,17 @@ std::vector<fault_row> likely_typos() {
          fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         {"10 2 1 R 5 -3 L\n", "", fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
         {"10 2 1 R 5 +3 L\n", "", fault("1:11", "instance 1, ant 2: the ant at position 5 has no heading (L or R)")},
+        // a position, a number and an entry: the next header, after fewer
+        // entries than the count says
+        {"10 3\n1 R\n5 L\n10 1\n3 R\n", "",
+         fault("4:1", "instance 1, ant 3: 10 1 reads as a header: the instance may have fewer entries than its count "
+                      "of 3 says")},
+        {"10 4\n1 R\n10 12\n3 R\n4 L\n", "",
+         fault("3:1", "instance 1, ant 2: 10 12 reads as a header: the instance may have fewer entries than its count "
+                      "of 4 says")},
+        {"10 2\n1 R\n7 3 -2 L\n", "",
+         fault("3:1", "instance 1, ant 2: 7 3 reads as a header: the instance may have fewer entries than its count "
+                      "of 2 says")},
         // a number that is not whole, or written with a separator
         {"10 2 3.5 L 4 R\n", "", fault("1:6", "instance 1, ant 1: the position 3.5 is not a whole number")},
         {"10 2.25 1 R 3 L\n", "", fault("1:4", "instance 1: the ant count 2.25 is not a whole number")},
