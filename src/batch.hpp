@@ -84,6 +84,7 @@ template <examined how> void read_all(input& in, const request& asked, std::ostr
         in.heading = static_cast<unsigned char>(h);
         header(in, l, n);
     }
+    if constexpr (how == examined::warn) end_waiting(in);
 }
 
 // Answers every instance of one input on out, until it ends; false where a

@@ -1123,6 +1123,12 @@ template <bool stop> [[gnu::always_inline]] inline bool read_posed_entry(input& 
     return read_rest_of_entry<stop, false>(in, x, h, n, l, found);
 }
 
+// The end of an input read without --strict, with the first warning still
+// waiting for bytes after the last ones: it is said with what was read.
+inline void end_waiting(input& in) {
+    if (in.warning == input::waiting) settle(in, nullptr);
+}
+
 // At the end of an input read without --strict, how many instances were not
 // puzzles as posed, where the first warning named only one.
 inline void count_unposed(const input& in) {

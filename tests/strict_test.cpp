@@ -96,6 +96,8 @@ std::vector<fault_row> likely_typos() {
         {"10 4\n1 R\n10 12\n3 R\n4 L\n", "",
          fault("3:1", "instance 1, ant 2: 10 12 reads as a header: the instance may have fewer entries than its count "
                       "of 4 says")},
+        // the input ends before it shows which
+        {"10 1 3 22 2 ", "", fault("1:7", "instance 1, ant 1: the ant at position 3 has no heading (L or R)")},
         {"10 2\n1 R\n7 3 -2 L\n", "",
          fault("3:1", "instance 1, ant 2: 7 3 reads as a header: the instance may have fewer entries than its count "
                       "of 2 says")},
