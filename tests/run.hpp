@@ -87,7 +87,7 @@ public:
     // The same of standard error.
     std::string error_line(int seconds = 5);
     // Closes standard input and waits for the end: what is left of standard
-    // output, all of standard error and the status.
+    // output and of standard error, and the status.
     outcome finish(int seconds = 5);
     // The same with standard input left open, for a child that must end by
     // itself on what it has been sent.
@@ -98,7 +98,8 @@ private:
     // until the deadline and throwing with what was late; false once both
     // have ended.
     bool receive(std::chrono::steady_clock::time_point deadline, const std::string& late);
-    // The next line of one of them, which reads into pending.
+    // The next line of one of them: fd is its member, which receive sets to
+    // -1 at its end, and pending what receive has read of it.
     std::string next_line(const int& fd, std::string& pending, const char* stream, int seconds);
 
     std::string program_;
