@@ -471,6 +471,10 @@ TEST(Warnings, SaidBeforeMoreInputComes) {
     const auto warning = [](const std::string& place, const std::string& what) {
         return "ants: standard input:" + place + ": warning: " + what + "\n";
     };
+    const auto unposed = [](int count) {
+        return "ants: standard input: warning: " + std::to_string(count) +
+               " instances are not puzzles as posed; --strict stops at the first\n";
+    };
     const std::vector<round> rounds{
         {"10 1\n3 X\n", warning("2:3", "instance 1, ant 1: heading 'X' is neither L nor R"), line(7, 3), "10 1 4 L\n",
          line(4, 4), ""},
@@ -482,6 +486,14 @@ TEST(Warnings, SaidBeforeMoreInputComes) {
         // said before the heading of the ant at fault comes
         {"10 1 3 R\n10 1 11\n", warning("2:6", "instance 2, ant 1: position 11 is off the stick (0 to 10)"), line(7, 3),
          "L\n", line(11, 11), ""},
+        // the rest of a word or a character: said once the byte after it is in
+        {"10 1\n3 Right\n", warning("2:3", "instance 1, ant 1: heading 'Right' is a word: write R"),
+         line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3), "", "", unposed(4)},
+        {"10 2\n3 R\n4 Left\n", warning("3:3", "instance 1, ant 2: heading 'Left' is a word: write L"),
+         line(7, 4) + line(6, 4), "", line(6, 4), unposed(2)},
+        {"10 1\n3 \xe2\x80\x9cR\n",
+         warning("2:3", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R"),
+         line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3), "", "", unposed(4)},
     };
     for (const round& r : rounds) {
         SCOPED_TRACE(testing::Message() << "sent: \"" << r.sent << "\"");

@@ -474,32 +474,4 @@ TEST(Warnings, Quiet) {
     EXPECT_EQ(strict.status, 1);
 }
 
-// Without --strict, a warning that waits for the rest of a word or a
-// character is said once the byte after them is in, with the input still
-// open, and with the answers it has read so far.
-TEST(Warnings, SaidBeforeMoreInputComes) {
-    const std::vector<fault_row> rows{
-        {"10 1\n3 Right\n", line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3),
-         warning("2:3", "instance 1, ant 1: heading 'Right' is a word: write R")},
-        {"10 2\n3 R\n4 Left\n", line(7, 4) + line(6, 4),
-         warning("3:3", "instance 1, ant 2: heading 'Left' is a word: write L")},
-        {"10 1\n3 \xe2\x80\x9cR\n", line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3),
-         warning("2:3", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R")},
-    };
-    for (const fault_row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "sent: \"" << r.input << "\"");
-        try {
-            coprocess child(ANTS);
-            child.send(r.input);
-            std::string out;
-            for (std::size_t lines = std::count(r.out.begin(), r.out.end(), '\n'); lines > 0; --lines)
-                out += child.line();
-            EXPECT_EQ(out, r.out);
-            EXPECT_EQ(child.error_line(), r.err);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
-}
-
 } // namespace
