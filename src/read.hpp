@@ -15,6 +15,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -261,40 +262,49 @@ struct character_words {
     std::string advice;
 };
 
+// Characters typed by mistake for one that ants reads, by ranges of code
+// points: what they are, and what to write instead.
+struct mistaken {
+    char32_t first;
+    char32_t last;
+    const char* name;
+    const char* advice;
+};
+
+constexpr mistaken mistaken_characters[] = {
+    {0x2212, 0x2212, "a minus sign", ": write -"},
+    {0x2010, 0x2015, "a dash", ": write -"},
+    {0xfe63, 0xfe63, "a dash", ": write -"},
+    {0xff0d, 0xff0d, "a dash", ": write -"},
+    {0xff10, 0xff19, "a full-width digit", ": write "}, // and the digit
+    {0xa0, 0xa0, "a no-break space", ": write a plain space"},
+    {0x202f, 0x202f, "a narrow no-break space", ": write a plain space"},
+    {0x3000, 0x3000, "a full-width space", ": write a plain space"},
+    {0x2018, 0x2019, "a curly quote", ""},
+    {0x201c, 0x201d, "a curly quote", ""},
+    {0xfeff, 0xfeff, "a byte-order mark, as where two files are joined", ""},
+};
+
+// Spaces and marks that show nothing are named by code point alone.
+constexpr bool invisible(char32_t u) {
+    return u <= 0xa0 || u == 0xad || (u >= 0x2000 && u <= 0x200f) || (u >= 0x2028 && u <= 0x202f) ||
+           (u >= 0x205f && u <= 0x206f) || u == 0x3000 || u == 0xfeff;
+}
+
 inline character_words described(const std::string& bytes) {
     if (!whole_character(bytes)) return {shown(static_cast<unsigned char>(bytes[0])), ""};
     char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7fU >> bytes.size());
     for (std::size_t i = 1; i < bytes.size(); ++i) u = u << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3fU);
-    const char* name = nullptr;
-    std::string advice;
-    if (u == 0x2212) {
-        name = "a minus sign";
-        advice = ": write -";
-    } else if ((u >= 0x2010 && u <= 0x2015) || u == 0xfe63 || u == 0xff0d) {
-        name = "a dash";
-        advice = ": write -";
-    } else if (u >= 0xff10 && u <= 0xff19) {
-        name = "a full-width digit";
-        advice = ": write " + std::string(1, static_cast<char>('0' + (u - 0xff10)));
-    } else if (u == 0xa0 || u == 0x202f) {
-        name = u == 0xa0 ? "a no-break space" : "a narrow no-break space";
-        advice = ": write a plain space";
-    } else if (u == 0x3000) {
-        name = "a full-width space";
-        advice = ": write a plain space";
-    } else if (u == 0x2018 || u == 0x2019 || u == 0x201c || u == 0x201d) {
-        name = "a curly quote";
-    } else if (u == 0xfeff) {
-        name = "a byte-order mark, as where two files are joined";
-    }
-    // Spaces and marks that show nothing are named by code point alone.
-    const bool invisible = u <= 0xa0 || u == 0xad || (u >= 0x2000 && u <= 0x200f) || (u >= 0x2028 && u <= 0x202f) ||
-                           (u >= 0x205f && u <= 0x206f) || u == 0x3000 || u == 0xfeff;
+    const auto* known = std::find_if(std::begin(mistaken_characters), std::end(mistaken_characters),
+                                     [u](const mistaken& m) { return u >= m.first && u <= m.last; });
+    const bool named = known != std::end(mistaken_characters);
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
-    std::string text = invisible ? code : "'" + bytes + "' (" + code;
-    if (name) text += (invisible ? " (" : ", ") + std::string(name);
-    if (name || !invisible) text += ")";
+    std::string text = invisible(u) ? code : "'" + bytes + "' (" + code;
+    if (named) text += (invisible(u) ? " (" : ", ") + std::string(known->name);
+    if (named || !invisible(u)) text += ")";
+    std::string advice = named ? known->advice : "";
+    if (named && known->first == 0xff10) advice += static_cast<char>('0' + (u - 0xff10));
     return {text, advice};
 }
 
@@ -450,10 +460,9 @@ inline void settle_run(input& in) {
 inline void settle(input& in, const std::string* decimals, bool decimal_comma = false) {
     const waited& w = in.wait;
     if (w.kind != waited::separated) return settle_run(in);
-    if (!decimals && !w.heading_next && !w.decimals.empty()) {
-        const std::string groups = w.decimals.substr(0, w.decimals.size() - 1);
-        return settle(in, &groups);
-    }
+    // Groups of three, and no digits after the comma after them: the groups.
+    const std::string groups = w.decimals.empty() ? "" : w.decimals.substr(0, w.decimals.size() - 1);
+    if (!decimals && !w.heading_next && !groups.empty()) decimals = &groups;
     if (!decimals) return warn(in, w.plain);
     complaint c = w.hinted;
     c.what = not_whole(w.number, w.separator, *decimals, decimal_comma);
@@ -894,6 +903,40 @@ inline void wait_for_run(input& in, waited w, const complaint& hinted, const com
     in.warning = input::waiting;
 }
 
+// A character outside ASCII whose first byte is c, with the words around its
+// name in w, and the bytes of it taken so far: --strict reads the rest at
+// once, the default reading as it reads them anyway.
+template <bool stop> void odd_character(input& in, int c, waited w, const complaint& about, const complaint& plain) {
+    w.kind = waited::character;
+    if constexpr (stop) {
+        if (w.run.empty()) take(in);
+        const character_words d = described(read_character(in, c));
+        throw std::runtime_error(
+            said(in.name, {about.at, about.instance, about.ant, w.before + d.shown + w.after_name + d.advice}));
+    } else {
+        wait_for_run(in, w, about, plain);
+    }
+}
+
+// A heading that may be written as a word, begun by first, whose next byte
+// stands at next: --strict reads it at once, and returns where it is no
+// word; the default reading waits for its letters.
+template <bool stop>
+bool heading_word(input& in, int first, place next, const complaint& about, const complaint& plain) {
+    if constexpr (stop) {
+        const std::string run = read_word(in, first);
+        if (!is_word(run)) return false;
+        throw std::runtime_error(said(in.name, {about.at, about.instance, about.ant, word_words(run)}));
+    } else {
+        waited w;
+        w.kind = waited::word;
+        w.run = std::string(1, static_cast<char>(first));
+        w.next = next;
+        wait_for_run(in, w, about, plain);
+        return true;
+    }
+}
+
 // What stood where a number was wanted and none came; last_count is the count
 // of the instance before. The byte is held, not taken.
 //
@@ -924,32 +967,17 @@ template <bool stop>
         });
     const bool after_heading = (in.ant > 1 || (header && in.instance > 1 && std::strcmp(wanted, "a length") == 0)) &&
                                same(at, place{in.item.line, in.item.column + 1});
-    if (after_heading && word_byte(c)) {
-        const complaint about{in.item, header ? in.instance - 1 : in.instance, header ? last_count : in.ant - 1, ""};
-        if constexpr (stop) {
-            const std::string run = read_word(in, heading);
-            if (is_word(run))
-                throw std::runtime_error(said(in.name, {about.at, about.instance, about.ant, word_words(run)}));
-        } else {
-            waited w;
-            w.kind = waited::word;
-            w.run = std::string(1, static_cast<char>(heading));
-            w.next = at;
-            return wait_for_run(in, w, about, {at, in.instance, in.ant, plain()});
-        }
-    }
+    const complaint here{at, in.instance, in.ant, ""};
+    if (after_heading && word_byte(c) &&
+        heading_word<stop>(in, heading, at,
+                           {in.item, header ? in.instance - 1 : in.instance, header ? last_count : in.ant - 1, ""},
+                           {at, in.instance, in.ant, plain()}))
+        return;
     if (utf8_length(c)) {
-        if constexpr (stop) {
-            take(in);
-            const character_words d = described(read_character(in, c));
-            fault(in, at, in.ant, d.shown + " where " + wanted + " should begin" + d.advice);
-        } else {
-            waited w;
-            w.kind = waited::character;
-            w.next = at;
-            w.after_name = std::string(" where ") + wanted + " should begin";
-            return wait_for_run(in, w, {at, in.instance, in.ant, ""}, {at, in.instance, in.ant, plain()});
-        }
+        waited w;
+        w.next = at;
+        w.after_name = std::string(" where ") + wanted + " should begin";
+        return odd_character<stop>(in, c, w, here, {at, in.instance, in.ant, plain()});
     }
     if constexpr (stop) {
         // Without --strict, a header whose count is 0 or less stops at this
@@ -990,6 +1018,32 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
         complain<stop>(in, in.at, 0, [&] { return "the input ended after 0 of " + std::to_string(n) + " ants"; });
 }
 
+// A digit c where the heading of an entry after a position should be, which
+// may begin the next header's count: --strict reads on at once, and returns
+// where it does not; the default reading waits for what it reads anyway.
+template <bool stop> bool fewer_entries(input& in, int c, place position, int n, const complaint& no_heading) {
+    waited w;
+    w.kind = waited::fewer;
+    w.run = std::string(1, static_cast<char>(c));
+    w.next = in.at;
+    w.before = as_written(in.last);
+    w.after_name = ": the instance may have fewer entries than its count of " + std::to_string(n) + " says";
+    if constexpr (stop) {
+        // White space as one space, as the default reading sees it.
+        shape s = header_and_entry(w.run);
+        for (int b = look(in); s == shape::partial && b != EOF; b = look(in)) {
+            if (!space(b) || w.run.back() != ' ') w.run += space(b) ? ' ' : static_cast<char>(b);
+            take(in);
+            s = header_and_entry(w.run);
+        }
+        if (s != shape::whole) return false;
+        throw std::runtime_error(said(in.name, {position, in.instance, in.ant, fewer_words(w)}));
+    } else {
+        wait_for_run(in, w, {position, in.instance, in.ant, ""}, no_heading);
+        return true;
+    }
+}
+
 // A heading other than L or R: c, read at in.item, after a position x that
 // began at position, or after a failed one.
 //
@@ -1000,58 +1054,21 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
 template <bool stop> [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, int c, int x, place position, int n) {
     const complaint no_heading{in.last.after, in.instance, in.ant,
                                "the ant at position " + std::to_string(x) + " has no heading (L or R)"};
-    if (digit(c)) {
-        waited w;
-        w.kind = waited::fewer;
-        w.run = std::string(1, static_cast<char>(c));
-        w.next = in.at;
-        w.before = as_written(in.last);
-        w.after_name = ": the instance may have fewer entries than its count of " + std::to_string(n) + " says";
-        const complaint hinted{position, in.instance, in.ant, ""};
-        if constexpr (stop) {
-            // White space as one space, as the default reading sees it.
-            shape s = header_and_entry(w.run);
-            for (int b = look(in); s == shape::partial && b != EOF; b = look(in)) {
-                if (!space(b) || w.run.back() != ' ') w.run += space(b) ? ' ' : static_cast<char>(b);
-                take(in);
-                s = header_and_entry(w.run);
-            }
-            if (s == shape::whole)
-                throw std::runtime_error(said(in.name, {position, in.instance, in.ant, fewer_words(w)}));
-        } else {
-            return wait_for_run(in, w, hinted, no_heading);
-        }
-    }
+    if (digit(c) && fewer_entries<stop>(in, c, position, n, no_heading)) return;
     if (digit(c) || c == '+' || c == '-')
         return complain<stop>(in, no_heading.at, in.ant, [&] { return no_heading.what; });
     const auto neither = [&] { return "heading " + shown(c) + " is neither L nor R"; };
     const complaint here{in.item, in.instance, in.ant, ""};
     if (utf8_length(c)) {
-        if constexpr (stop) {
-            const character_words d = described(read_character(in, c));
-            fault(in, in.item, in.ant, "heading " + d.shown + " is neither L nor R" + d.advice);
-        } else {
-            waited w;
-            w.kind = waited::character;
-            w.run = std::string(1, static_cast<char>(c));
-            w.next = in.at;
-            w.before = "heading ";
-            w.after_name = " is neither L nor R";
-            return wait_for_run(in, w, here, {in.item, in.instance, in.ant, neither()});
-        }
+        waited w;
+        w.run = std::string(1, static_cast<char>(c));
+        w.next = in.at;
+        w.before = "heading ";
+        w.after_name = " is neither L nor R";
+        return odd_character<stop>(in, c, w, here, {in.item, in.instance, in.ant, neither()});
     }
-    if (word_byte(c) && c != '.') {
-        if constexpr (stop) {
-            const std::string run = read_word(in, c);
-            if (is_word(run)) fault(in, in.item, in.ant, word_words(run));
-        } else {
-            waited w;
-            w.kind = waited::word;
-            w.run = std::string(1, static_cast<char>(c));
-            w.next = in.at;
-            return wait_for_run(in, w, here, {in.item, in.instance, in.ant, neither()});
-        }
-    }
+    if (word_byte(c) && c != '.' && heading_word<stop>(in, c, in.at, here, {in.item, in.instance, in.ant, neither()}))
+        return;
     if ((c == '.' || c == ',') && same(in.item, in.last.after)) {
         if constexpr (stop) {
             if (digit(look(in))) {
