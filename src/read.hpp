@@ -33,8 +33,9 @@ inline int next_byte(std::FILE* file) {
 #endif
 }
 
-// Where a byte stands, as editors count: lines by LF from 1, columns from 1,
-// a tab moving on to the next of the stops every eight columns.
+// Where a byte stands, as editors count: lines by LF from 1, columns from 1
+// in characters of UTF-8, a tab moving on to the next of the stops every
+// eight columns.
 struct place {
     long long line = 1;
     long long column = 1;
@@ -93,6 +94,11 @@ struct input {
     place at;     // where that byte stands, or the next one when none is held
     place item;   // where the item read last began
     place header; // where the header read last began
+    // The character taken last, where it may go on: how many continuation
+    // bytes it still expects, and the range the next one must be in.
+    int more = 0;
+    int low = 0x80;
+    int high = 0xbf;
     long long instance = 1;
     int ant = 0;  // the entry being read, from 1; 0 in a header
     written last; // the number read last
@@ -155,17 +161,39 @@ inline void check_input(const input& in) {
     return in.ahead;
 }
 
-// Takes the byte looked at, and moves on past it.
+// Byte c, not ASCII, taken. A character of UTF-8 is one column, whatever its
+// length; a byte that is not part of a well-formed one is a column of its own,
+// as an editor shows it as a replacement character. The ranges are Unicode's
+// table of well-formed sequences: no overlong form, no surrogate, nothing past
+// U+10FFFF.
+[[gnu::noinline]] inline void take_utf8(input& in, int c) {
+    if (in.more > 0 && c >= in.low && c <= in.high) {
+        --in.more;
+        in.low = 0x80;
+        in.high = 0xbf;
+        return;
+    }
+    ++in.at.column;
+    in.more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
+    in.low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
+    in.high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+}
+
+// Takes the byte looked at, and moves on past it. An ASCII byte breaks any
+// character that was going on.
 inline void take(input& in) {
-    if (in.ahead == '\n') {
+    const int c = in.ahead;
+    in.ahead = unread;
+    if (c >= 0x80) return take_utf8(in, c);
+    in.more = 0;
+    if (c == '\n') {
         ++in.at.line;
         in.at.column = 1;
-    } else if (in.ahead == '\t') {
+    } else if (c == '\t') {
         in.at.column = (in.at.column - 1) / 8 * 8 + 9;
     } else {
         ++in.at.column;
     }
-    in.ahead = unread;
 }
 
 // White space as the C locale has it.
@@ -174,7 +202,9 @@ constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
 
 // The loops that see most bytes keep the place in locals, which the calls
 // that refill the stream's buffer cannot touch. Inlined into every reader:
-// as a call of its own it costs a tenth of the run's instructions.
+// as a call of its own it costs a tenth of the run's instructions. White
+// space is ASCII, and breaks any character of UTF-8 before it: one store
+// after the loop says so for all of it.
 [[gnu::always_inline]] inline void skip_space(input& in) {
     int c = look(in);
     if (!space(c)) return;
@@ -192,6 +222,7 @@ constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
         c = next_byte(in.file);
     } while (space(c));
     in.at = {line, column};
+    in.more = 0;
     in.ahead = c;
     if (c == EOF) check_input(in);
 }
@@ -352,6 +383,7 @@ inline met number(input& in, int& v, const char* field) {
         c = next_byte(in.file);
     } while (digit(c));
     in.at.column += taken;
+    in.more = 0; // digits are ASCII
     in.ahead = c;
     if (c == EOF) check_input(in);
     v = static_cast<int>(negative ? -magnitude : magnitude);
