@@ -345,6 +345,15 @@ enum class met {
     end,    // the end of the input
 };
 
+// A number whose digits so far, count of them making magnitude, are more
+// than fit in 32 bits. Kept out of number(), whose loop sees most bytes: its
+// words would cost every call a frame of strings.
+[[noreturn, gnu::noinline, gnu::cold]] inline void too_big(input& in, const char* field, char sign, long long count,
+                                                           long long magnitude) {
+    if (in.warning == input::waiting) settle_cut(in, sign, count, magnitude);
+    fault(in, in.item, in.ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+}
+
 // An optionally signed decimal number and the white space before it, as "%d"
 // reads them, and failing where that fails: the variable keeps its value, and
 // the byte that stopped the conversion stays unread (a sign before it is
@@ -374,11 +383,7 @@ inline met number(input& in, int& v, const char* field) {
     long long taken = 0; // digits, one column each
     do {
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > most) {
-            if (in.warning == input::waiting) settle_cut(in, sign, taken + 1, magnitude);
-            fault(in, in.item, in.ant,
-                  std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
-        }
+        if (magnitude > most) too_big(in, field, sign, taken + 1, magnitude);
         ++taken;
         c = next_byte(in.file);
     } while (digit(c));
