@@ -686,13 +686,13 @@ template <bool stop, bool waits>
     if (waits) settle_after(in, found);
     if (found == met::number) {
         if (x < 0 || x > l)
-            complain<stop>(in, in.item, in.ant, [&] {
+            complain<stop>(in, in.item, in.ant, [x = x, l] {
                 return "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")";
             });
         skip_space(in);
     } else if (found == met::end) {
-        complain<stop>(in, in.at, 0, [&] {
-            return "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants";
+        complain<stop>(in, in.at, 0, [ant = in.ant, n] {
+            return "the input ended after " + std::to_string(ant - 1) + " of " + std::to_string(n) + " ants";
         });
         return false;
     } else {
