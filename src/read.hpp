@@ -381,11 +381,14 @@ inline met number(input& in, int& v, const char* field) {
     const long long most = negative ? 2147483648LL : 2147483647LL;
     long long magnitude = 0;
     long long taken = 0; // digits, one column each
+    // The stream in a local, which the refill of its buffer cannot change:
+    // read from the record, it was loaded again for every digit.
+    std::FILE* const file = in.file;
     do {
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > most) too_big(in, field, sign, taken + 1, magnitude);
         ++taken;
-        c = next_byte(in.file);
+        c = next_byte(file);
     } while (digit(c));
     in.at.column += taken;
     in.more = 0; // digits are ASCII
