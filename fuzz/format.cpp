@@ -25,10 +25,35 @@ std::FILE* open(const std::uint8_t* data, std::size_t size) {
     return f;
 }
 
-// The place of the byte at offset `to`, counted from offset `from`.
+// How many bytes of the character of UTF-8 that begins at offset i lie before
+// offset to: its first byte, and those after it that Unicode's table of
+// well-formed sequences allows, up to the first that it does not. A byte that
+// begins no character is one of its own.
+long character(const std::uint8_t* data, long i, long to) {
+    struct sequence {
+        int first_low, first_high, length, second_low, second_high;
+    };
+    static constexpr sequence table[] = {
+        {0xc2, 0xdf, 2, 0x80, 0xbf}, {0xe0, 0xe0, 3, 0xa0, 0xbf}, {0xe1, 0xec, 3, 0x80, 0xbf},
+        {0xed, 0xed, 3, 0x80, 0x9f}, {0xee, 0xef, 3, 0x80, 0xbf}, {0xf0, 0xf0, 4, 0x90, 0xbf},
+        {0xf1, 0xf3, 4, 0x80, 0xbf}, {0xf4, 0xf4, 4, 0x80, 0x8f},
+    };
+    for (const sequence& s : table) {
+        if (data[i] < s.first_low || data[i] > s.first_high) continue;
+        long k = 1;
+        for (int low = s.second_low, high = s.second_high;
+             k < s.length && i + k < to && data[i + k] >= low && data[i + k] <= high; low = 0x80, high = 0xbf)
+            ++k;
+        return k;
+    }
+    return 1;
+}
+
+// The place of the byte at offset `to`, counted from offset `from`: a
+// character of UTF-8 is one column.
 place counted(const std::uint8_t* data, long from, long to) {
     place p;
-    for (long i = from; i < to; ++i) {
+    for (long i = from; i < to; i += character(data, i, to)) {
         if (data[i] == '\n') {
             ++p.line;
             p.column = 1;

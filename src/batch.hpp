@@ -32,9 +32,15 @@ enum class examined { not_at_all, warn, stop };
 // repeats its last entry. What a picture says of the entries besides goes
 // into seen: an entry after which the input has ended lacks its heading or
 // more, as a whole one ends at its heading, with nothing looked at past it.
-template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, char& h, reading& seen) {
+template <examined how> array<ant> read_ants(input& in, int l, int n, int& last_x, char& last_h, reading& seen) {
     array<ant> ants = room_for(n);
     seen.entries = n;
+    // The variables as locals of the loop, put back after it: a store
+    // through a reference to a char may alias every field of the input, which
+    // would be loaded again after each heading. Where a fault ends the
+    // reading, nothing reads them again.
+    int x = last_x;
+    char h = last_h;
     for (int i = 1; i <= n; ++i) {
         in.ant = i;
         // The examined readings know already whether the heading is L or R.
@@ -52,6 +58,8 @@ template <examined how> array<ant> read_ants(input& in, int l, int n, int& x, ch
             break;
         }
     }
+    last_x = x;
+    last_h = h;
     return ants;
 }
 

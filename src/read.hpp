@@ -35,8 +35,9 @@ inline int next_byte(std::FILE* file) {
 #endif
 }
 
-// Where a byte stands, as editors count: lines by LF from 1, columns from 1,
-// a tab moving on to the next of the stops every eight columns.
+// Where a byte stands, as editors count: lines by LF from 1, columns from 1
+// in characters of UTF-8, a tab moving on to the next of the stops every
+// eight columns.
 struct place {
     long long line = 1;
     long long column = 1;
@@ -108,6 +109,11 @@ struct input {
     place at;     // where that byte stands, or the next one when none is held
     place item;   // where the item read last began
     place header; // where the header read last began
+    // The character taken last, where it may go on: how many continuation
+    // bytes it still expects, and the range the next one must be in.
+    int more = 0;
+    int low = 0x80;
+    int high = 0xbf;
     long long instance = 1;
     int ant = 0;  // the entry being read, from 1; 0 in a header
     written last; // the number read last
@@ -120,6 +126,9 @@ struct input {
     // The heading of the entry before this header, for a word that begins
     // with it.
     int heading = 0;
+    // The input began with a byte-order mark's first byte, and the bytes
+    // after it are gone: that byte begins no character to be named.
+    bool cut_mark = false;
 };
 
 // A file's name as cat quotes it in a message about opening or reading it:
@@ -173,17 +182,39 @@ inline void check_input(const input& in) {
     return in.ahead;
 }
 
-// Takes the byte looked at, and moves on past it.
+// Byte c, not ASCII, taken. A character of UTF-8 is one column, whatever its
+// length; a byte that is not part of a well-formed one is a column of its own,
+// as an editor shows it as a replacement character. The ranges are Unicode's
+// table of well-formed sequences: no overlong form, no surrogate, nothing past
+// U+10FFFF.
+[[gnu::noinline]] inline void take_utf8(input& in, int c) {
+    if (in.more > 0 && c >= in.low && c <= in.high) {
+        --in.more;
+        in.low = 0x80;
+        in.high = 0xbf;
+        return;
+    }
+    ++in.at.column;
+    in.more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
+    in.low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
+    in.high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+}
+
+// Takes the byte looked at, and moves on past it. An ASCII byte breaks any
+// character that was going on.
 inline void take(input& in) {
-    if (in.ahead == '\n') {
+    const int c = in.ahead;
+    in.ahead = unread;
+    if (c >= 0x80) return take_utf8(in, c);
+    in.more = 0;
+    if (c == '\n') {
         ++in.at.line;
         in.at.column = 1;
-    } else if (in.ahead == '\t') {
+    } else if (c == '\t') {
         in.at.column = (in.at.column - 1) / 8 * 8 + 9;
     } else {
         ++in.at.column;
     }
-    in.ahead = unread;
 }
 
 // White space as the C locale has it.
@@ -192,7 +223,9 @@ constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
 
 // The loops that see most bytes keep the place in locals, which the calls
 // that refill the stream's buffer cannot touch. Inlined into every reader:
-// as a call of its own it costs a tenth of the run's instructions.
+// as a call of its own it costs a tenth of the run's instructions. White
+// space is ASCII, and breaks any character of UTF-8 before it: one store
+// after the loop says so for all of it.
 [[gnu::always_inline]] inline void skip_space(input& in) {
     int c = look(in);
     if (!space(c)) return;
@@ -210,6 +243,7 @@ constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
         c = next_byte(in.file);
     } while (space(c));
     in.at = {line, column};
+    in.more = 0;
     in.ahead = c;
     if (c == EOF) check_input(in);
 }
@@ -249,6 +283,10 @@ inline bool continues(const std::string& bytes, int c) {
     }
     return c >= low && c <= high;
 }
+
+// Whether byte c, held where the reader stands, begins a character to be
+// read whole and named.
+inline bool begins_character(const input& in, int c) { return utf8_length(c) && !in.cut_mark; }
 
 inline bool whole_character(const std::string& bytes) {
     return !bytes.empty() && bytes.size() == utf8_length(static_cast<unsigned char>(bytes[0]));
@@ -506,6 +544,15 @@ enum class met {
     end,    // the end of the input
 };
 
+// A number whose digits so far, count of them making magnitude, are more
+// than fit in 32 bits. Kept out of number(), whose loop sees most bytes: its
+// words would cost every call a frame of strings.
+[[noreturn, gnu::noinline, gnu::cold]] inline void too_big(input& in, const char* field, char sign, long long count,
+                                                           long long magnitude) {
+    if (in.warning == input::waiting) settle_cut(in, sign, count, magnitude);
+    fault(in, in.item, in.ant, std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
+}
+
 // An optionally signed decimal number and the white space before it, as "%d"
 // reads them, and failing where that fails: the variable keeps its value, and
 // the byte that stopped the conversion stays unread (a sign before it is
@@ -533,17 +580,17 @@ inline met number(input& in, int& v, const char* field) {
     const long long most = negative ? 2147483648LL : 2147483647LL;
     long long magnitude = 0;
     long long taken = 0; // digits, one column each
+    // The stream in a local, which the refill of its buffer cannot change:
+    // read from the record, it was loaded again for every digit.
+    std::FILE* const file = in.file;
     do {
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > most) {
-            if (in.warning == input::waiting) settle_cut(in, sign, taken + 1, magnitude);
-            fault(in, in.item, in.ant,
-                  std::string("the ") + field + " does not fit in 32 bits (-2147483648 to 2147483647)");
-        }
+        if (magnitude > most) too_big(in, field, sign, taken + 1, magnitude);
         ++taken;
-        c = next_byte(in.file);
+        c = next_byte(file);
     } while (digit(c));
     in.at.column += taken;
+    in.more = 0; // digits are ASCII
     in.ahead = c;
     if (c == EOF) check_input(in);
     v = static_cast<int>(negative ? -magnitude : magnitude);
@@ -807,7 +854,8 @@ inline void check_header(input& in, int n) {
     // A character outside ASCII is named whole, in the warning that waits
     // for its bytes and in the error.
     std::string words = shown(c);
-    if (utf8_length(c)) {
+    const bool character = begins_character(in, c);
+    if (character) {
         take(in);
         const std::string bytes = read_character(in, c);
         if (waiting && in.wait.kind == waited::character) in.wait.run = bytes;
@@ -818,7 +866,7 @@ inline void check_header(input& in, int n) {
     if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
         ++in.instance;
     const std::string typo = likely_typo(in, c, wanted, true, n);
-    fault(in, at, 0, !typo.empty() ? typo : utf8_length(c) ? words : words + " where " + wanted + " should begin");
+    fault(in, at, 0, !typo.empty() ? typo : character ? words : words + " where " + wanted + " should begin");
 }
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
@@ -847,6 +895,7 @@ inline void skip_bom(input& in) {
         }
     }
     in.ahead = 0xef;
+    in.cut_mark = true;
 }
 
 // Every conversion examined: with --strict (stop), the first instance that is
@@ -973,7 +1022,7 @@ template <bool stop>
                            {in.item, header ? in.instance - 1 : in.instance, header ? last_count : in.ant - 1, ""},
                            {at, in.instance, in.ant, plain()}))
         return;
-    if (utf8_length(c)) {
+    if (begins_character(in, c)) {
         waited w;
         w.next = at;
         w.after_name = std::string(" where ") + wanted + " should begin";
@@ -1109,13 +1158,13 @@ template <bool stop, bool waits>
     if (waits) settle_after(in, found);
     if (found == met::number) {
         if (x < 0 || x > l)
-            complain<stop>(in, in.item, in.ant, [&] {
+            complain<stop>(in, in.item, in.ant, [x = x, l] {
                 return "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")";
             });
         skip_space(in);
     } else if (found == met::end) {
-        complain<stop>(in, in.at, 0, [&] {
-            return "the input ended after " + std::to_string(in.ant - 1) + " of " + std::to_string(n) + " ants";
+        complain<stop>(in, in.at, 0, [ant = in.ant, n] {
+            return "the input ended after " + std::to_string(ant - 1) + " of " + std::to_string(n) + " ants";
         });
         return false;
     } else {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,8 +82,23 @@ std::string answer(long long l, const std::map<long long, std::pair<long long, l
     return line(t, *left_time > *right_time ? last_left : first_right);
 }
 
+// Unicode's table of well-formed UTF-8 byte sequences: the range of a first
+// byte, the length of the sequences it begins and the range of their second
+// byte. Every byte after the second is one of 80..BF.
+struct sequence {
+    int first_low, first_high;
+    std::size_t length;
+    int second_low, second_high;
+};
+constexpr sequence well_formed[] = {
+    {0xc2, 0xdf, 2, 0x80, 0xbf}, {0xe0, 0xe0, 3, 0xa0, 0xbf}, {0xe1, 0xec, 3, 0x80, 0xbf}, {0xed, 0xed, 3, 0x80, 0x9f},
+    {0xee, 0xef, 3, 0x80, 0xbf}, {0xf0, 0xf0, 4, 0x90, 0xbf}, {0xf1, 0xf3, 4, 0x80, 0xbf}, {0xf4, 0xf4, 4, 0x80, 0x8f},
+};
+
 // The reader, byte by byte, with the place of the next byte: lines from 1 by
-// LF, columns from 1, a tab on to the next column after a multiple of 8.
+// LF, columns from 1, a tab on to the next column after a multiple of 8, and
+// a character of UTF-8 one column: its first byte, and the bytes after it
+// that the table allows, up to the first it does not, as one.
 class model {
 public:
     // The input's bytes, and its name as messages give it.
@@ -114,6 +130,7 @@ private:
     const std::string& bytes_;
     std::string name_;
     std::size_t i_ = 0;
+    std::size_t character_end_ = 0; // of the character whose first byte was read last
     place at_;
     long long instance_ = 1;
     long long ant_ = 0; // the entry being read, from 1; 0 in a header
@@ -123,8 +140,41 @@ private:
     int peek(std::size_t ahead = 0) const {
         return i_ + ahead < bytes_.size() ? static_cast<unsigned char>(bytes_[i_ + ahead]) : EOF;
     }
+    // Where the character that begins with the byte next ends.
+    std::size_t character_end() const {
+        for (const sequence& s : well_formed) {
+            if (peek() < s.first_low || peek() > s.first_high) continue;
+            std::size_t k = 1;
+            for (int low = s.second_low, high = s.second_high; k < s.length && peek(k) >= low && peek(k) <= high;
+                 low = 0x80, high = 0xbf)
+                ++k;
+            return i_ + k;
+        }
+        return i_ + 1;
+    }
+    // The character that begins with the byte next as messages show it: a
+    // whole one of UTF-8 as itself and its code point (none of the strays is
+    // one that shows nothing or has a name of its own), any other byte by
+    // its value.
+    std::string next_shown() const {
+        const std::size_t length = character_end() - i_;
+        const auto whole = [&](const sequence& s) {
+            return peek() >= s.first_low && peek() <= s.first_high && s.length == length;
+        };
+        if (length < 2 || std::none_of(std::begin(well_formed), std::end(well_formed), whole)) return shown(peek());
+        unsigned code = static_cast<unsigned>(peek()) & (0xffU >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned>(peek(k)) & 0x3fU);
+        char text[16];
+        std::snprintf(text, sizeof text, "U+%04X", code);
+        return "'" + bytes_.substr(i_, length) + "' (" + text + ")";
+    }
     void advance() {
         const int c = peek();
+        if (i_ < character_end_) {
+            ++i_;
+            return; // on in a character
+        }
+        character_end_ = character_end();
         ++i_;
         if (c == '\n') {
             ++at_.line;
@@ -251,7 +301,7 @@ private:
             fail(here, 0,
                  "heading " + shown(c) + wanted + ": instance " + std::to_string(instance_ - 1) +
                      " may have more entries than its count of " + std::to_string(n) + " says");
-        fail(here, 0, shown(c) + wanted);
+        fail(here, 0, next_shown() + wanted);
     }
 
     void read(std::string& out) {
@@ -364,6 +414,13 @@ std::string stream(std::mt19937& rng) {
                                           ".5",          ",5",         "1.5", "2,000", "-1,000",
                                           "99999999999", "2147483647", "-\t", "+\n",   std::string(1, '\0'),
                                           "\x80"};
+    // Characters of UTF-8 of each length, and bytes that are none: stray
+    // continuation bytes, an overlong form, a surrogate, past U+10FFFF, and
+    // sequences cut short by ASCII (\x37 is a 7) or by another.
+    const std::vector<std::string> characters{
+        "\xC3\xA9",     "\xE2\x82\xAC", "\xF0\x9F\x90\x9C", "\xE0\xA0\x80", "\xF4\x8F\xBF\xBF",
+        "\xC3\xA9\xA9", "\xBF\xBF",     "\xC0\x80",         "\xED\xA0\x80", "\xF4\x90\x80\x80",
+        "\xE2\x82x",    "\xF0\x9F\x90", "\xE2\x82\xC3\xA9", "\xC3\t\xA9",   "\xE2\x82\x37\x80"};
     std::string text;
     switch (pick(12)) {
     case 0: text += "\xEF\xBB\xBF"; break;
@@ -374,7 +431,7 @@ std::string stream(std::mt19937& rng) {
     const std::size_t pieces = pick(12);
     for (std::size_t p = 0; p < pieces; ++p) {
         if (pick(4) == 0) {
-            text += any(strays);
+            text += pick(2) ? any(strays) : any(characters);
         } else {
             const int l = static_cast<int>(pick(25)) - 2;
             const int n = static_cast<int>(pick(7)) - 1;

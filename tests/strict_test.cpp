@@ -61,6 +61,10 @@ std::vector<fault_row> first_faults() {
         {"10 1\r\n\t3 R\r\n10 1\n\t 11 L", line(7, 3),
          fault("4:10", "instance 2, ant 1: position 11 is off the stick (0 to 10)")},
         {"10 1 3 R\n10 1\n  \t\t4 r", line(7, 3), fault("3:19", "instance 2, ant 1: heading 'r' is neither L nor R")},
+        // a byte-order mark first is no part of the input, nor of its columns
+        {"\xEF\xBB\xBF"
+         "10 1 3 r",
+         "", fault("1:8", "instance 1, ant 1: heading 'r' is neither L nor R")},
     };
 }
 
@@ -254,6 +258,11 @@ std::vector<fault_row> likely_typos() {
          "1",
          "", fault("1:1", utf16("ff fe"))},
         {"\xfe\xff", "", fault("1:1", utf16("fe ff"))},
+        // the first byte of a mark, and a character that is not the rest
+        // of it: the bytes after it are gone, and it is named as a byte
+        {"\xEF\xA9\xA9\xA9"
+         "10 1 3 R",
+         "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
         // the first byte of a mark, but not the second
         {"\xff"
          "10 1 3 R",
@@ -407,6 +416,16 @@ std::string unposed(int count) {
            " instances are not puzzles as posed; --strict stops at the first\n";
 }
 
+// Bytes after a posed instance, each read as the heading of an instance of
+// its own, the first of them (byte first) said as a warning; then a header of
+// no ants before an x, which stops the reading at the x's column, in instance
+// (all those between not posed).
+std::string x_stops(const std::string& first, int column, int instance) {
+    return warning("1:10", "instance 2: " + first + " where a length should begin") +
+           "ants: standard input:1:" + std::to_string(column) + ": instance " + std::to_string(instance) +
+           ": 'x' where a length or an ant count should begin\n" + unposed(instance - 2);
+}
+
 // The whole of standard error without --strict; the lines and the status are
 // those that -q gives.
 TEST(Warnings, Said) {
@@ -442,6 +461,28 @@ TEST(Warnings, Said) {
         {"10 x\n", "",
          warning("1:4", "instance 1: 'x' where the ant count should begin") +
              "ants: standard input:1:4: instance 1: 'x' where a length or an ant count should begin\n"},
+        // a character of UTF-8 is one column, whatever its length: with no
+        // bytes in between, the x stands at column 16
+        {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops("'\xC3\xA9' (U+00E9)", 17, 5)},         // é
+        {"10 1 3 R \xE0\xA0\x80 10 0 x", "", x_stops("'\xE0\xA0\x80' (U+0800)", 17, 6)}, // U+0800, first of three bytes
+        {"10 1 3 R \xF4\x8F\xBF\xBF 10 0 x", "",
+         x_stops("'\xF4\x8F\xBF\xBF' (U+10FFFF)", 17, 7)}, // U+10FFFF, last of four
+        {"10 1 3 R \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\t 10 0 x", "",
+         x_stops("'\xC3\xA9' (U+00E9)", 23, 13)}, // ééééé, a tab to 17
+        // a byte that is no part of a character is a column of its own: a
+        // stray continuation byte, an overlong form, a surrogate
+        {"10 1 3 R \xC3\xA9\x80 10 0 x", "", x_stops("'\xC3\xA9' (U+00E9)", 18, 6)},
+        {"10 1 3 R \xC0\x80 10 0 x", "", x_stops("byte 0xc0", 18, 5)},
+        {"10 1 3 R \xED\xA0\x80 10 0 x", "", x_stops("byte 0xed", 19, 6)},
+        // a sequence cut short is one column, and the byte that cuts it (a
+        // letter, white space, a digit, the first of a new sequence) counts as
+        // itself
+        {"10 1 3 R \xE2\x82x\x80 10 0 x", "", x_stops("byte 0xe2", 19, 7)},
+        {"10 1 3 R \xE2\x82 \x80 10 0 x", "", x_stops("byte 0xe2", 19, 6)},
+        {"10 1 3 R \xE2\x82"
+         "5\x80 10 0 x",
+         "", x_stops("byte 0xe2", 19, 6)},
+        {"10 1 3 R \xE2\x82\xC3\xA9 10 0 x", "", x_stops("byte 0xe2", 18, 7)},
     };
     for (const fault_row& r : rows) {
         SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");

@@ -306,12 +306,44 @@ stdinBox.addEventListener('keydown', (event) => {
 
 // --- Places in messages ----------------------------------------------------
 
-// The byte where a message's place stands: lines by LF from 1, columns from
-// 1 with tab stops every eight columns, as the program counts them.
-function byteAt(bytes, line, column) {
-    let at = 0;
+// Unicode's table of well-formed UTF-8 byte sequences: the range of a first
+// byte, the length of the sequences it begins and the range of their second
+// byte. Every byte after the second is one of 80..BF.
+const wellFormed = [
+    [0xc2, 0xdf, 2, 0x80, 0xbf],
+    [0xe0, 0xe0, 3, 0xa0, 0xbf],
+    [0xe1, 0xec, 3, 0x80, 0xbf],
+    [0xed, 0xed, 3, 0x80, 0x9f],
+    [0xee, 0xef, 3, 0x80, 0xbf],
+    [0xf0, 0xf0, 4, 0x90, 0xbf],
+    [0xf1, 0xf3, 4, 0x80, 0xbf],
+    [0xf4, 0xf4, 4, 0x80, 0x8f],
+];
+
+// The bytes from at that make one column: a character of UTF-8, its first
+// byte and those after it that the table allows, up to the first it does
+// not; or a byte that begins none.
+function characterLength(bytes, at) {
+    const row = wellFormed.find(([low, high]) => bytes[at] >= low && bytes[at] <= high);
+    if (!row) return 1;
+    let length = 1;
+    for (let low = row[3], high = row[4]; length < row[2] && bytes[at + length] >= low && bytes[at + length] <= high; ) {
+        ++length;
+        low = 0x80;
+        high = 0xbf;
+    }
+    return length;
+}
+
+// The byte where a message's place stands, as the program counts places:
+// lines by LF from 1, columns from 1 in characters of UTF-8 (a byte that is
+// none a column of its own), with tab stops every eight columns. Where the
+// bytes are the input from its start, a byte-order mark first is no part of
+// it.
+function byteAt(bytes, line, column, start) {
+    let at = start && bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
     for (let l = 1; l < line && at < bytes.length; ++at) if (bytes[at] === 10) ++l;
-    for (let c = 1; c < column && at < bytes.length && bytes[at] !== 10; ++at)
+    for (let c = 1; c < column && at < bytes.length && bytes[at] !== 10; at += characterLength(bytes, at))
         c = bytes[at] === 9 ? Math.floor((c - 1) / 8) * 8 + 9 : c + 1;
     return at;
 }
@@ -323,12 +355,14 @@ function itemEnd(bytes, at) {
     return Math.min(bytes.length, Math.max(end, at + 1));
 }
 
-// Selections count UTF-16 units, places count bytes; a place inside a
-// character is taken to its start.
-function textIndex(bytes, at) {
-    while (at > 0 && at < bytes.length && (bytes[at] & 0xc0) === 0x80) --at;
-    return new TextDecoder().decode(bytes.subarray(0, at)).length;
-}
+// The bytes as the text area shows them: a byte-order mark kept, as it is
+// in the text typed there, and each byte that is no part of a character as
+// a replacement character.
+const shownText = (bytes) => new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
+
+// Selections count UTF-16 units: the text before the byte at, where a
+// character begins.
+const textIndex = (bytes, at) => shownText(bytes.subarray(0, at)).length;
 
 function showPlace(link) {
     const batch = run.batches[Number(link.dataset.batch)];
@@ -339,18 +373,18 @@ function showPlace(link) {
     if (batch.name !== null) {
         // A file is shown around the place: a hundred lines either side.
         first = Math.max(1, line - 100);
-        const from = byteAt(bytes, first, 1);
-        const to = byteAt(bytes, line + 101, 1);
+        const from = byteAt(bytes, first, 1, true);
+        const to = byteAt(bytes, line + 101, 1, true);
         bytes = bytes.subarray(from, to);
         box = $('viewer-text');
-        box.value = new TextDecoder().decode(bytes);
+        box.value = shownText(bytes);
         const last = first + (bytes.length === 0 ? 0 : bytes.filter((b) => b === 10).length);
         $('viewer-heading').textContent = batch.name + ', lines ' + first + ' to ' + last;
         $('viewer').hidden = false;
     } else {
         $('viewer').hidden = true;
     }
-    const at = byteAt(bytes, line - first + 1, Number(link.dataset.column));
+    const at = byteAt(bytes, line - first + 1, Number(link.dataset.column), box === stdinBox);
     box.focus();
     box.setSelectionRange(textIndex(bytes, at), textIndex(bytes, itemEnd(bytes, at)));
     box.scrollIntoView({ block: 'nearest' });

@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileUrl, native } from './common.mjs';
-import { answerText, ended, launch, open } from './browser.mjs';
+import { answered, answerText, ended, launch, open } from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -57,6 +57,50 @@ test("a message's place selects that place in the text area", async () => {
     // column 19.
     const at = input.lastIndexOf('r');
     assert.deepEqual(selected, { focused: true, from: at, to: at + 1 });
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test("a message's place after characters of several bytes selects that place", async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    // Line 2 is é, €, an ant (two UTF-16 units), a space, 10, 0: the x is
+    // column 10, after the warning about the é.
+    const input = '10 1 3 R\n\u00e9\u20ac\u{1f41c} 10 0 x';
+    const shown = await answerText(page, input, false);
+    assert.match(shown.stderr, /^ants: standard input:2:1: warning: [^\n]*\nants: standard input:2:10: /);
+    await page.click('#stderr a.place >> nth=1');
+    const selected = await page.evaluate(() => {
+        const box = document.getElementById('stdin');
+        return { from: box.selectionStart, to: box.selectionEnd };
+    });
+    const at = input.lastIndexOf('x');
+    assert.deepEqual(selected, { from: at, to: at + 1 });
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test("a message's place in a file of odd bytes shows that place", async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    // After a byte-order mark, which counts no column: é with a stray
+    // continuation byte after it, a sequence cut short by a space, a
+    // character of four bytes and an a, read as headings, then a tab at
+    // column 16 (at 17, it would go on to 25): the x is column 22.
+    const bytes = Buffer.from([
+        ...Buffer.from('\ufeff10 1 3 R '),
+        ...[0xc3, 0xa9, 0x80, 0xe2, 0x82, 0x20, 0xf0, 0x9f, 0x90, 0x9c],
+        ...Buffer.from('a\t10 0 x\n'),
+    ]);
+    await page.fill('#stdin', '');
+    const shown = await answered(page, () =>
+        page.setInputFiles('#picker', [{ name: 'odd.txt', mimeType: 'text/plain', buffer: bytes }]));
+    assert.match(shown.stderr, /\nants: odd\.txt:1:22: instance 13: 'x' where/);
+    await page.click('#stderr a.place >> nth=1');
+    assert.equal(await page.isVisible('#viewer'), true);
+    const selected = await page.evaluate(() => {
+        const box = document.getElementById('viewer-text');
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    });
+    assert.equal(selected, 'x');
     assert.deepEqual(said, []);
     await page.close();
 });
