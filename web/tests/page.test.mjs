@@ -17,6 +17,14 @@ after(() => browser.close());
 
 const batch = '10 1 3 R\n10 2 1 L 9 L\n10 1\n  \t\t4 r # a heading r & more?';
 
+// The text the file viewer has selected: where a message's place points.
+function viewerSelection(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById('viewer-text');
+        return box.value.slice(box.selectionStart, box.selectionEnd);
+    });
+}
+
 test('a link holds the batch and --strict, and opens the page with it answered', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     await answerText(page, batch, true);
@@ -96,11 +104,7 @@ test("a message's place in a file of odd bytes shows that place", async () => {
     assert.match(shown.stderr, /\nants: odd\.txt:1:22: instance 13: 'x' where/);
     await page.click('#stderr a.place >> nth=1');
     assert.equal(await page.isVisible('#viewer'), true);
-    const selected = await page.evaluate(() => {
-        const box = document.getElementById('viewer-text');
-        return box.value.slice(box.selectionStart, box.selectionEnd);
-    });
-    assert.equal(selected, 'x');
+    assert.equal(await viewerSelection(page), 'x');
     assert.deepEqual(said, []);
     await page.close();
 });
@@ -219,11 +223,7 @@ test('files dropped on the text area are batches of their own, after standard in
     // A message about a file shows the file around its place.
     await page.click('#stderr a.place');
     assert.equal(await page.isVisible('#viewer'), true);
-    const selected = await page.evaluate(() => {
-        const box = document.getElementById('viewer-text');
-        return box.value.slice(box.selectionStart, box.selectionEnd);
-    });
-    assert.equal(selected, 'x');
+    assert.equal(await viewerSelection(page), 'x');
     assert.deepEqual(said, []);
     await page.close();
 });
