@@ -182,11 +182,19 @@ inline void check_input(const input& in) {
     return in.ahead;
 }
 
+// Unicode's table of well-formed UTF-8 sequences, which has no overlong
+// form, no surrogate and nothing past U+10FFFF: the length of the character
+// that byte c begins (0 where none does), and the range of the byte after
+// that first one. Every byte after the second is 80 to BF.
+constexpr std::size_t utf8_length(int c) {
+    return c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+}
+constexpr int utf8_low(int first) { return first == 0xe0 ? 0xa0 : first == 0xf0 ? 0x90 : 0x80; }
+constexpr int utf8_high(int first) { return first == 0xed ? 0x9f : first == 0xf4 ? 0x8f : 0xbf; }
+
 // Byte c, not ASCII, taken. A character of UTF-8 is one column, whatever its
 // length; a byte that is not part of a well-formed one is a column of its own,
-// as an editor shows it as a replacement character. The ranges are Unicode's
-// table of well-formed sequences: no overlong form, no surrogate, nothing past
-// U+10FFFF.
+// as an editor shows it as a replacement character.
 [[gnu::noinline]] inline void take_utf8(input& in, int c) {
     if (in.more > 0 && c >= in.low && c <= in.high) {
         --in.more;
@@ -195,9 +203,9 @@ inline void check_input(const input& in) {
         return;
     }
     ++in.at.column;
-    in.more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
-    in.low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : 0x80;
-    in.high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+    in.more = utf8_length(c) > 0 ? static_cast<int>(utf8_length(c)) - 1 : 0;
+    in.low = utf8_low(c);
+    in.high = utf8_high(c);
 }
 
 // Takes the byte looked at, and moves on past it. An ASCII byte breaks any
@@ -262,26 +270,12 @@ inline std::string shown(int c) {
     return text;
 }
 
-// The length of the UTF-8 character that byte c begins, or 0 where none does.
-constexpr std::size_t utf8_length(int c) {
-    return c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
-}
-
-// Whether byte c goes on with the UTF-8 character begun by bytes, as
-// Unicode's table of well-formed sequences has it.
+// Whether byte c goes on with the UTF-8 character begun by bytes.
 inline bool continues(const std::string& bytes, int c) {
     if (bytes.empty()) return false;
     const int first = static_cast<unsigned char>(bytes[0]);
     if (bytes.size() >= utf8_length(first)) return false;
-    int low = 0x80;
-    int high = 0xbf;
-    if (bytes.size() == 1) {
-        if (first == 0xe0) low = 0xa0;
-        if (first == 0xed) high = 0x9f;
-        if (first == 0xf0) low = 0x90;
-        if (first == 0xf4) high = 0x8f;
-    }
-    return c >= low && c <= high;
+    return bytes.size() == 1 ? c >= utf8_low(first) && c <= utf8_high(first) : c >= 0x80 && c <= 0xbf;
 }
 
 // Whether byte c, held where the reader stands, begins a character to be
