@@ -753,6 +753,15 @@ inline std::string read_word(input& in, int c) {
     return run;
 }
 
+// A file saved as UTF-16 stops its reading where it begins, saying how it
+// shows (why) and how to save it as ants reads it.
+[[noreturn]] inline void utf16(const input& in, const std::string& why) {
+    fault(in, place{}, 0,
+          "the input is UTF-16 (" + why +
+              "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it "
+              "with Set-Content -Encoding ascii (in PowerShell)");
+}
+
 // A file saved as UTF-16 without the mark that says so: a NUL byte beside
 // the first character, where no header can begin, so that every reading
 // stops on it; then an ASCII character and another NUL.
@@ -768,9 +777,7 @@ inline void check_utf16(input& in) {
     if (next == 0 || next > 0x7e || (next < 0x20 && !space(next))) return;
     take(in);
     if (look(in) != 0) return;
-    fault(in, place{}, 0,
-          "the input is UTF-16 (its characters have NUL bytes between them), and ants reads ASCII or UTF-8: save it as "
-          "UTF-8 (in Notepad: Save As, Encoding UTF-8) or write it with Set-Content -Encoding ascii (in PowerShell)");
+    utf16(in, "its characters have NUL bytes between them");
 }
 
 // A header and an entry as the format reads them, each conversion unexamined:
@@ -872,10 +879,7 @@ inline void skip_bom(input& in) {
     if (first == 0xff || first == 0xfe) {
         in.ahead = unread;
         if (look(in) == (first ^ 1))
-            fault(in, place{}, 0,
-                  "the input is UTF-16 (it begins with bytes " + std::string(first == 0xff ? "ff fe" : "fe ff") +
-                      "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding "
-                      "UTF-8) or write it with Set-Content -Encoding ascii (in PowerShell)");
+            utf16(in, std::string("it begins with bytes ") + (first == 0xff ? "ff fe" : "fe ff"));
         in.ahead = first;
         return;
     }
