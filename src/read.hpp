@@ -512,6 +512,9 @@ inline bool maybe_decimal_comma(const written& n, int c, const std::string& deci
 // reading stops at the one that takes them out, and so do the words, with
 // an ellipsis. Called with the count of digits so far and their value.
 inline void settle_cut(input& in, char sign, long long count, long long value) {
+    // After a position's comma and one or two digits, this is a number where
+    // the heading would follow a decimal comma.
+    if (in.wait.kind == waited::separated && in.wait.heading_next) return settle(in, &in.wait.decimals, false);
     if (sign || !same(in.item, in.wait.after)) return settle(in, nullptr);
     const std::string decimals = in.wait.decimals + digits_text(count, value) + "...";
     settle(in, &decimals);

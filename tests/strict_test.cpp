@@ -127,6 +127,11 @@ std::vector<fault_row> likely_typos() {
         {"10 2 3,5 4 L\n", "",
          fault("1:6", "instance 1, ant 1: the position 3,5 is written with a comma: numbers are separated by white "
                       "space, not commas")},
+        // a decimal comma's digits, then white space and a number that does
+        // not fit: a number, not a heading, follows them
+        {"10 1\n3,0 99999999999 R\n", "",
+         fault("2:1", "instance 1, ant 1: the position 3,0 is written with a comma: numbers are separated by white "
+                      "space, not commas")},
         // no advice to write a number that does not fit
         {"99999999,999 1 2 R\n", "",
          fault("1:1", "instance 1: the length 99999999,999 is written with a separator, and does not fit in 32 bits")},
