@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -41,12 +43,17 @@ TEST(CutShort, RepeatsTheEntryReadLast) { expect_answers(ANTS, {{"10 1\n3 R\n10 
 // The entries given may share positions and leave the stick; the input may
 // end after an entry's position, whose heading is then the one read before.
 TEST(CutShort, SameLineAsTheRepeatsWrittenOut) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     const int factors[] = {2, 3, 4, 7, 10, 100, 1000};
-    std::string written, expected;
-    for (int round = 0; round < 150; ++round) {
+    constexpr int rounds = 150;
+    // Each cut-short instance a file of its own, so that its input ends
+    // there; all of them read by one run.
+    std::vector<std::unique_ptr<scratch>> files;
+    setup cut_short;
+    std::string written;
+    for (int round = 0; round < rounds; ++round) {
         const int l = std::uniform_int_distribution(0, 30)(rng);
         const int given = std::uniform_int_distribution(1, 8)(rng);
         const int n = given * factors[std::uniform_int_distribution(0, 6)(rng)];
@@ -60,15 +67,16 @@ TEST(CutShort, SameLineAsTheRepeatsWrittenOut) {
             last = x + ' ' + heading + '\n';
             entries += cut ? x : last;
         }
-        const std::string cut_short = header + entries;
-        const outcome got = run(ANTS, cut_short);
-        ASSERT_EQ(got.status, 0) << cut_short;
-        ASSERT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), 1) << cut_short;
-        expected += got.out;
+        files.push_back(std::make_unique<scratch>());
+        files.back()->write(header + entries);
+        cut_short.args.push_back(files.back()->path);
         written += header + entries + (entries.back() == '\n' ? "" : std::string(" ") + heading + '\n');
         for (int i = given; i < n; ++i) written += last;
     }
-    EXPECT_EQ(run(ANTS, written).out, expected);
+    const outcome got = run(ANTS, "", cut_short);
+    ASSERT_EQ(got.status, 0) << got.err;
+    ASSERT_EQ(std::count(got.out.begin(), got.out.end(), '\n'), rounds);
+    EXPECT_EQ(run(ANTS, written).out, got.out);
 }
 
 // A count far beyond the entries given costs no more than those entries: the
@@ -500,12 +508,12 @@ TEST(Warnings, SaidBeforeMoreInputComes) {
         try {
             coprocess child(ANTS);
             child.send(r.sent);
-            EXPECT_EQ(child.error_line(2), r.warning);
+            EXPECT_EQ(child.error_line(), r.warning);
             std::string answers;
-            while (answers.size() < r.answers.size()) answers += child.line(2);
+            while (answers.size() < r.answers.size()) answers += child.line();
             EXPECT_EQ(answers, r.answers);
             child.send(r.more);
-            const outcome got = child.finish(2);
+            const outcome got = child.finish();
             EXPECT_EQ(got.out, r.rest);
             EXPECT_EQ(got.err, r.last);
             EXPECT_EQ(got.status, 0);
@@ -519,7 +527,7 @@ TEST(Warnings, SaidBeforeMoreInputComes) {
 // Positions may repeat and leave the stick: the line must not depend on the
 // order of the entries even then.
 TEST(Properties, OrderOfAntsDoesNotChangeTheLine) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     constexpr int shuffles = 3;

@@ -15,6 +15,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -520,7 +521,7 @@ TEST(Draw, AgreesWithTheAnswerOnEverySmallInstance) {
 // Without its picture lines, the output of --draw is the output without it,
 // on streams that mix posed instances with odd ones.
 TEST(Draw, AnswersAsWithout) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     std::string input;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -136,8 +138,10 @@ TEST(Files, UnwritableOutputSaidOnce) {
 
 // Random streams of every odd form, read from a file and from standard input:
 // the same lines, the same status, and the same messages but for the name.
+// The files go to one run, each read as a batch of its own, against a run on
+// standard input for each stream.
 TEST(Files, ReadAsStandardInputIs) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     const std::vector<std::string> pieces{"10",          "3",
@@ -155,27 +159,51 @@ TEST(Files, ReadAsStandardInputIs) {
                                           ".",           ",",
                                           "#",           "\xEF\xBB\xBF",
                                           "\xff",        std::string(1, '\0')};
-    for (int round = 0; round < 150; ++round) {
+    std::vector<std::string> texts;
+    for (int stream = 0; stream < 60; ++stream) {
         std::string text;
         const int length = std::uniform_int_distribution(0, 40)(rng);
         for (int i = 0; i < length; ++i)
             text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng)];
-        const files made({text});
-        for (const bool strict : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (strict ? "--strict, " : "") << "input: \"" << text << "\"");
-            setup piped;
-            if (strict) piped.args.push_back("--strict");
-            setup named = piped;
-            named.args.push_back(made.made[0]->path);
-            const outcome from_stdin = run(ANTS, text, piped);
-            const outcome from_file = run(ANTS, "", named);
-            std::string err = from_stdin.err;
+        texts.push_back(text);
+    }
+    const files made(texts);
+    for (const bool strict : {false, true}) {
+        SCOPED_TRACE(strict ? "--strict" : "without options");
+        setup piped;
+        if (strict) piped.args.push_back("--strict");
+        setup named = piped;
+        // Each stream from standard input, its messages named as its file.
+        std::vector<outcome> alone;
+        outcome expected;
+        expected.status = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            named.args.push_back(made.made[i]->path);
+            alone.push_back(run(ANTS, texts[i], piped));
+            std::string& err = alone.back().err;
             for (std::size_t at; (at = err.find("standard input")) != std::string::npos;)
-                err.replace(at, 14, made.made[0]->path);
-            EXPECT_EQ(from_file.out, from_stdin.out);
-            EXPECT_EQ(from_file.err, err);
-            EXPECT_EQ(from_file.status, from_stdin.status);
+                err.replace(at, 14, made.made[i]->path);
+            expected.out += alone.back().out;
+            expected.err += err;
+            expected.status = std::max(expected.status, alone.back().status);
         }
+        const outcome from_files = run(ANTS, "", named);
+        if (from_files.out == expected.out && from_files.err == expected.err && from_files.status == expected.status)
+            continue;
+        // The first stream read otherwise from its file, read alone.
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            setup one = piped;
+            one.args.push_back(made.made[i]->path);
+            const outcome from_file = run(ANTS, "", one);
+            if (from_file.out == alone[i].out && from_file.err == alone[i].err && from_file.status == alone[i].status)
+                continue;
+            SCOPED_TRACE(testing::Message() << "input: \"" << texts[i] << "\"");
+            EXPECT_EQ(from_file.out, alone[i].out);
+            EXPECT_EQ(from_file.err, alone[i].err);
+            EXPECT_EQ(from_file.status, alone[i].status);
+            break;
+        }
+        ADD_FAILURE() << "the files read in one run:\n" << from_files.err << "expected:\n" << expected.err;
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -456,7 +457,7 @@ std::string stream(std::mt19937& rng) {
 // messages of them all, in turn. Seeded so that a failure can be replayed;
 // the seed is in the message.
 TEST(Model, RandomStreams) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     constexpr int runs = 40, per_run = 25;

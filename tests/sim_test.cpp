@@ -10,6 +10,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::string instance(std::mt19937& rng, int& last) {
 }
 
 TEST(Passes, SameLinesAsCounting) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     for (int stream = 0; stream < 10; ++stream) {

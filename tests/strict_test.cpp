@@ -11,6 +11,7 @@
 
 #include "answers.hpp"
 #include "run.hpp"
+#include "seed.hpp"
 
 namespace {
 
@@ -348,7 +349,7 @@ TEST(Strict, PosedInputForms) {
 // Random posed instances, in the layouts a person writes: --strict accepts
 // them all and answers each as a run without it does.
 TEST(Strict, SameLinesAsWithoutOnPosedInput) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test_seed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     std::string input;
