@@ -36,7 +36,7 @@ inline std::string without_warnings(const std::string& err) {
 }
 
 struct row {
-    const char* input;
+    std::string input; // NUL bytes and all
     std::string expected;
 };
 

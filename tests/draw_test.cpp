@@ -158,6 +158,9 @@ TEST(Draw, Pictures) {
         {"10 2 5 R 6 l\n", "instance 1: 2 ants on a stick of length 10\n"
                            "  not drawn: heading 'l' is neither L nor R: not a puzzle as posed\n" +
                                line(5, 5)},
+        {std::string("10 1 5 \0\n", 9), "instance 1: 1 ant on a stick of length 10\n"
+                                        "  not drawn: heading byte 0x00 is neither L nor R: not a puzzle as posed\n" +
+                                            line(5, 5)},
     };
     expect_answers(ANTS, rows, drawing());
 }
@@ -376,6 +379,8 @@ TEST(Draw, OnATerminal) {
              line(2, 1)},
         {"TERM=xterm COLUMNS=72", 71, "--color=never", plain_ant},
         {"TERM=xterm", 72, "--color=never", plain_ant},
+        // a terminal that says no width: 160 columns, as through a pipe
+        {"TERM=xterm", 0, "--color=never", plain_ant},
     };
     for (const auto& r : rows) {
         const std::string command = "stty cols " + std::to_string(r.columns) + " && env -u COLUMNS -u NO_COLOR " +

@@ -103,13 +103,15 @@ TEST(Files, EachABatchOfItsOwn) {
          1},
         {"names quoted as cat quotes them",
          {"10 1 3 R\n"},
-         {"", "/nonexistent/a b", "/nonexistent/a\nb", "/nonexistent/it's", "/nonexistent/it's $5", "$1"},
+         {"", "/nonexistent/a b", "/nonexistent/a\nb", "/nonexistent/it's", "/nonexistent/it's $5",
+          "/nonexistent/a_b.c,d+e@f%g-h", "$1"},
          "",
          line(7, 3),
          "ants: '': No such file or directory\nants: '/nonexistent/a b': No such file or directory\n"
          "ants: '/nonexistent/a'$'\\n''b': No such file or directory\n"
          "ants: \"/nonexistent/it's\": No such file or directory\n"
-         "ants: '/nonexistent/it'\\''s $5': No such file or directory\n",
+         "ants: '/nonexistent/it'\\''s $5': No such file or directory\n"
+         "ants: /nonexistent/a_b.c,d+e@f%g-h: No such file or directory\n",
          1},
     };
     for (const auto& r : rows) {

@@ -118,6 +118,8 @@ std::vector<fault_row> likely_typos() {
         {"100 1 1,5 L\n", "", fault("1:7", "instance 1, ant 1: the position 1,5 is not a whole number")},
         {"10 2 1 R 3,25\tL\n", "", fault("1:10", "instance 1, ant 2: the position 3,25 is not a whole number")},
         {"10 3 1,5 R 4 L\n", "", fault("1:6", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        // a decimal comma and zeros alone: not a decimal point's "write 2"
+        {"10 1 2,00 L\n", "", fault("1:6", "instance 1, ant 1: the position 2,00 is not a whole number")},
         // any other comma stands between two numbers, as in a CSV row
         {"10,3 1 3 R\n", "",
          fault("1:1", "instance 1: the length 10,3 is written with a comma: numbers are separated by white space, "
@@ -222,6 +224,25 @@ std::vector<fault_row> likely_typos() {
                       "write 3")},
         {"10 1 3 \xe2\x80\x9cR\xe2\x80\x9d\n", "",
          fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R")},
+        // the ends of each range of look-alikes
+        {"10 1 \xe2\x80\x90"
+         "3 R\n",
+         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x90' (U+2010, a dash) where a position should begin: write -")},
+        {"10 1 \xe2\x80\x95"
+         "3 R\n",
+         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x95' (U+2015, a dash) where a position should begin: write -")},
+        {"10 1 \xef\xbc\x90 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x90' (U+FF10, a full-width digit) where a position should begin: "
+                      "write 0")},
+        {"10 1 \xef\xbc\x99 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x99' (U+FF19, a full-width digit) where a position should begin: "
+                      "write 9")},
+        {"10 1 3 \xe2\x80\x98R\xe2\x80\x99\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x98' (U+2018, a curly quote) is neither L nor R")},
+        {"10 1 3 R\xe2\x80\x99\n", line(7, 3),
+         fault("1:9", "instance 2: '\xe2\x80\x99' (U+2019, a curly quote) where a length should begin")},
+        {"10 1 3 R\xe2\x80\x9d\n", line(7, 3),
+         fault("1:9", "instance 2: '\xe2\x80\x9d' (U+201D, a curly quote) where a length should begin")},
         {"10 1 3 R\n\xef\xbb\xbf"
          "10 1 3 R\n",
          line(7, 3),
