@@ -13,7 +13,7 @@
 #include "batch.hpp"
 #include "command_line.hpp"
 #include "harness.hpp"
-#include "read.hpp"
+#include "scan.hpp"
 
 namespace {
 // One input read as the program reads standard input with no option, or with

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "harness.hpp"
-#include "read.hpp"
+#include "posed.hpp"
+#include "scan.hpp"
 
 namespace {
 

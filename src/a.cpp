@@ -2,8 +2,9 @@
 // the last ant falls down, and which ant (or which two) that is.
 //
 // Reads each file named on the command line, or standard input, until it ends,
-// and writes one answer line for each instance: read (read.hpp) into ants
-// (ant.hpp), drawn where asked (draw.hpp), answered by counting (count.hpp).
+// and writes one answer line for each instance: scanned (scan.hpp) and held
+// to the rules of a puzzle as posed (posed.hpp) into ants (ant.hpp), drawn
+// where asked (draw.hpp), answered by counting (count.hpp).
 // The second solver, which moves the ants pass by pass, comes with the walk
 // (walk.hpp) that --draw uses; nothing here calls it.
 
@@ -18,7 +19,8 @@
 #include "batch.hpp"
 #include "command_line.hpp"
 #include "draw.hpp"
-#include "read.hpp"
+#include "message.hpp"
+#include "scan.hpp"
 #include "walk.hpp"
 
 // Where it is missing, the streams keep their locks.

@@ -10,16 +10,18 @@
 #include "command_line.hpp"
 #include "count.hpp"
 #include "draw.hpp"
-#include "read.hpp"
+#include "posed.hpp"
+#include "scan.hpp"
 
 // Two ants on one position are not a puzzle as posed. The entries are sorted
 // by now, and no place is kept for each: the message points at the
 // instance's header.
-template <bool stop> void one_per_spot(const array<ant>& ants, input& in) {
+template <bool stop> void one_per_spot(const array<ant>& ants, input& in, findings& f) {
     const auto twin =
         std::adjacent_find(ants.begin(), ants.end(), [](const ant& a, const ant& b) { return a.pos == b.pos; });
     if (twin != ants.end())
-        complain<stop>(in, in.header, 0, [&] { return "more than one ant at position " + std::to_string(twin->pos); });
+        complain<stop>(in, f, in.header, 0,
+                       [&] { return "more than one ant at position " + std::to_string(twin->pos); });
 }
 
 // How an input is read: as the conversions read it, unexamined (with
@@ -32,7 +34,8 @@ enum class examined { not_at_all, warn, stop };
 // repeats its last entry. What a picture says of the entries besides goes
 // into seen: an entry after which the input has ended lacks its heading or
 // more, as a whole one ends at its heading, with nothing looked at past it.
-template <examined how> array<ant> read_ants(input& in, int l, int n, int& last_x, char& last_h, reading& seen) {
+template <examined how>
+array<ant> read_ants(input& in, findings& f, int l, int n, int& last_x, char& last_h, reading& seen) {
     array<ant> ants = room_for(n);
     seen.entries = n;
     // The variables as locals of the loop, put back after it: a store
@@ -48,7 +51,7 @@ template <examined how> array<ant> read_ants(input& in, int l, int n, int& last_
         if constexpr (how == examined::not_at_all)
             read_entry(in, x, h);
         else
-            posed_heading = read_posed_entry<how == examined::stop>(in, x, h, n, l);
+            posed_heading = read_posed_entry<how == examined::stop>(in, f, x, h, n, l);
         ants.push_back({x, x, h == 'L' ? -1 : 1});
         if (!posed_heading && seen.odd_heading < 0 && h != 'L' && h != 'R')
             seen.odd_heading = static_cast<unsigned char>(h);
@@ -64,22 +67,27 @@ template <examined how> array<ant> read_ants(input& in, int l, int n, int& last_
 }
 
 // Every instance of one input, answered on out, until it ends.
-template <examined how> void read_all(input& in, const request& asked, std::ostream& out, int& n) {
+template <examined how> void read_all(input& in, findings& f, const request& asked, std::ostream& out, int& n) {
     int l = 0;
     int x = 0;
     char h = 0;
     skip_bom(in);
-    const auto header = how == examined::not_at_all ? read_header : read_posed_header<how == examined::stop>;
-    header(in, l, n);
+    const auto header = [&] {
+        if constexpr (how == examined::not_at_all)
+            read_header(in, l, n);
+        else
+            read_posed_header<how == examined::stop>(in, f, l, n);
+    };
+    header();
     while (!ended(in)) {
-        check_header(in, n);
+        check_header(in, f, n);
         if (n > 0) {
             reading seen{"", l, n};
-            array<ant> ants = read_ants<how>(in, l, n, x, h, seen);
+            array<ant> ants = read_ants<how>(in, f, l, n, x, h, seen);
             std::sort(ants.begin(), ants.end());
             // An instance already found not posed need not be looked at again.
-            if (how != examined::not_at_all && in.unposed_last != in.instance)
-                one_per_spot<how == examined::stop>(ants, in);
+            if (how != examined::not_at_all && f.unposed_last != in.instance)
+                one_per_spot<how == examined::stop>(ants, in, f);
             if (asked.draw) {
                 // With several files, a picture's head line says which one it is from.
                 seen.title = (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
@@ -89,10 +97,10 @@ template <examined how> void read_all(input& in, const request& asked, std::ostr
         }
         ++in.instance;
         in.ant = 0;
-        in.heading = static_cast<unsigned char>(h);
-        header(in, l, n);
+        f.heading = static_cast<unsigned char>(h);
+        header();
     }
-    if constexpr (how == examined::warn) end_waiting(in);
+    if constexpr (how == examined::warn) end_waiting(in, f);
 }
 
 // Answers every instance of one input on out, until it ends; false where a
@@ -101,18 +109,19 @@ template <examined how> void read_all(input& in, const request& asked, std::ostr
 // not posed are counted at the end, whichever it is.
 inline bool answer_all(input& in, const request& asked, std::ostream& out) {
     int n = 0;
+    findings f;
     bool read = true;
     try {
         if (asked.strict)
-            read_all<examined::stop>(in, asked, out, n);
+            read_all<examined::stop>(in, f, asked, out, n);
         else if (asked.quiet)
-            read_all<examined::not_at_all>(in, asked, out, n);
+            read_all<examined::not_at_all>(in, f, asked, out, n);
         else
-            read_all<examined::warn>(in, asked, out, n);
+            read_all<examined::warn>(in, f, asked, out, n);
     } catch (...) {
-        say_fault(in, n);
+        say_fault(in, f, n);
         read = false;
     }
-    count_unposed(in);
+    count_unposed(in, f);
     return read;
 }

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "advice.hpp"
 #include "ant.hpp"
-#include "read.hpp"
 #include "walk.hpp"
 
 #ifdef _WIN32

@@ -16,7 +16,8 @@
 
 #include "answer.hpp"
 #include "ant.hpp"
-#include "read.hpp"
+#include "posed.hpp"
+#include "scan.hpp"
 
 // One half-unit move; false where the position would leave the 32-bit range,
 // which only an ant far off the stick can reach.
@@ -71,6 +72,7 @@ inline void simulate(std::ostream& out, std::vector<ant>& ants, int l2) {
 // without options.
 inline int _main() {
     input in;
+    findings f;
     int n = 0;
     try {
         int l = 0;
@@ -79,7 +81,7 @@ inline int _main() {
         skip_bom(in);
         read_header(in, l, n);
         while (!ended(in)) {
-            check_header(in, n);
+            check_header(in, f, n);
             // Doubled lengths and positions stay 32-bit, and so does the pass
             // bound l2 + 3; an instance beyond that gets no line. The length
             // stays as read: a header that fails to read repeats it.
@@ -102,7 +104,7 @@ inline int _main() {
         }
         return 0;
     } catch (...) {
-        say_fault(in, n);
+        say_fault(in, f, n);
         return 1;
     }
 }

@@ -11,7 +11,7 @@
 
 #include "batch.hpp"
 #include "command_line.hpp"
-#include "read.hpp"
+#include "scan.hpp"
 
 namespace {
 

@@ -1,0 +1,428 @@
+// The rules of a puzzle as posed: a header of a length of 0 or more and a
+// count of 1 or more, then that many entries of a position on the stick and
+// a heading L or R, one ant to a position. With --strict the first fault ends
+// the reading; by default the reading goes on as the conversions go, and the
+// same words are said once, as a warning at the same place, and the
+// instances that are not posed are counted. Every reading stops where no
+// header can begin (after a header of no ants) and at a file saved as UTF-16.
+//
+// Where the words of a fault depend on the bytes after it (the digits after a
+// separator, the rest of a character or of a word), --strict reads on until
+// advice can say them; the default reading keeps the bytes it reads anyway
+// in a bounded window, and asks advice after each one, so that the warning
+// comes before more input is waited for, and at the end with what it has.
+//
+// Uses scan.hpp, advice.hpp and message.hpp.
+#pragma once
+
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "advice.hpp"
+#include "message.hpp"
+#include "scan.hpp"
+
+// Where each item that advice may speak of stands, with its instance and ant.
+struct subjects {
+    complaint fault, before, after_number, header;
+};
+
+// The complaint that advice a makes.
+inline complaint complaint_for(const subjects& about, const advice& a) {
+    complaint c = a.about == subject::before         ? about.before
+                  : a.about == subject::after_number ? about.after_number
+                  : a.about == subject::header       ? about.header
+                                                     : about.fault;
+    c.what = a.words;
+    return c;
+}
+
+// The most bytes a waiting warning keeps: far more than any advice needs,
+// with white space kept as one space.
+constexpr std::size_t window = 256;
+
+// Byte c added to the bytes seen after a fault: white space as one space.
+inline void add_seen(std::string& seen, int c) {
+    if (!space(c))
+        seen += static_cast<char>(c);
+    else if (seen.back() != ' ')
+        seen += ' ';
+}
+
+// What the rules have found of an input so far: how many instances are not
+// puzzles as posed and the last of them, and the first warning: not yet, said,
+// or waiting for bytes, with the fault's spot, the bytes seen from it on and
+// where each item it may speak of stands.
+struct findings {
+    long long unposed = 0;
+    long long unposed_last = 0;
+    enum { silent, waiting, warned } warning = silent;
+    spot wait;
+    std::string seen;
+    subjects about;
+    int heading = -1; // the heading of the entry before this header
+};
+
+// The instance being read is not posed.
+inline void unposed(const input& in, findings& f) {
+    if (f.unposed_last == in.instance) return;
+    f.unposed_last = in.instance;
+    ++f.unposed;
+}
+
+// Says the default reading's first warning.
+inline void warn(const input& in, findings& f, const complaint& c) {
+    *in.err << "ants: " << said(in.name, c, true) << '\n';
+    f.warning = findings::warned;
+}
+
+// Byte c read while the first warning waits (EOF at the end): said as soon as
+// advice can say it.
+inline void see(const input& in, findings& f, int c) {
+    if (f.warning != findings::waiting) return;
+    const bool no_more = c == EOF || f.seen.size() >= window;
+    if (!no_more) add_seen(f.seen, c);
+    if (const auto a = advise(f.wait, f.seen, no_more)) warn(in, f, complaint_for(f.about, *a));
+}
+
+// Tells the waiting warning of each byte the scanner fetches.
+inline auto watcher(const input& in, findings& f) {
+    return [&in, &f](int c) { see(in, f, c); };
+}
+
+// The end of an input read without --strict, with the first warning still
+// waiting: it is said with what was read.
+inline void end_waiting(const input& in, findings& f) {
+    if (f.warning == findings::waiting) see(in, f, EOF);
+}
+
+// A fault at place at, about ant ant: words() says what is wrong, and is
+// called only where it is said.
+template <bool stop, class words>
+[[gnu::noinline, gnu::cold]] void complain(input& in, findings& f, place at, int ant, words what) {
+    if constexpr (stop) {
+        fault(in, at, ant, what());
+    } else {
+        unposed(in, f);
+        if (f.warning == findings::silent) warn(in, f, {at, in.instance, ant, what()});
+    }
+}
+
+// A fault whose words advice gives, at spot s, from the bytes seen of it so
+// far (the last of them held or taken): --strict reads on until advice can
+// say them; the default reading waits for the bytes it reads anyway.
+template <bool stop> void advised(input& in, findings& f, const spot& s, std::string seen, const subjects& about) {
+    if constexpr (stop) {
+        for (bool no_more = false;;) {
+            if (const auto a = advise(s, seen, no_more)) fault(in, complaint_for(about, *a));
+            if (in.ahead != unread) take(in);
+            const int c = look(in);
+            no_more = c == EOF || seen.size() >= window;
+            if (!no_more) add_seen(seen, c);
+        }
+    } else {
+        unposed(in, f);
+        if (f.warning != findings::silent) return;
+        if (const auto a = advise(s, seen, false)) return warn(in, f, complaint_for(about, *a));
+        f.wait = s;
+        f.seen = std::move(seen);
+        f.about = about;
+        f.warning = findings::waiting;
+    }
+}
+
+// A number as it was written: its sign, and its digits with leading zeros.
+inline std::string as_written(const written& n) {
+    const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
+    const std::string digits = std::to_string(value);
+    const auto zeros = static_cast<std::size_t>(std::max(0LL, n.digits - static_cast<long long>(digits.size())));
+    return (n.sign ? std::string(1, n.sign) : "") + std::string(zeros, '0') + digits;
+}
+
+// The spot of a fault where field was wanted, at the byte held or taken last:
+// the number read last, and whether the fault follows it directly.
+inline spot spot_of(const input& in, wanted field, int count, place at) {
+    spot s;
+    s.field = field;
+    s.instance = in.instance;
+    s.ant = in.ant;
+    s.count = count;
+    s.lone_byte = in.cut_mark;
+    if (in.last.field) {
+        s.number = as_written(in.last);
+        s.number_field = in.last.field;
+        s.number_value = in.last.value;
+        s.touching = same(at, in.last.after);
+    }
+    return s;
+}
+
+// A file saved as UTF-16 stops its reading where it begins, saying how it
+// shows and how to save it as ants reads it.
+[[noreturn]] inline void utf16(const input& in, const std::string& why) { fault(in, place{}, 0, utf16_words(why)); }
+
+// A file saved as UTF-16 without the mark that says so: a NUL byte beside
+// the first character, where no header can begin, so that every reading
+// stops on it; then an ASCII character and another NUL.
+inline bool utf16_spot(const input& in, int c) {
+    return c == 0 && in.instance == 1 && in.ant == 0 &&
+           (same(in.at, place{}) ||
+            (same(in.at, place{1, 2}) && in.last.field && in.last.digits == 1 && !in.last.sign));
+}
+
+inline void check_utf16(input& in) {
+    take(in);
+    const int next = look(in);
+    if (next == 0 || next > 0x7e || (next < 0x20 && !space(next))) return;
+    take(in);
+    if (look(in) != 0) return;
+    utf16(in, "its characters have NUL bytes between them");
+}
+
+// A UTF-8 byte-order mark, which some editors put first, is not part of the
+// input, nor of its columns. Input that begins with its first byte but not the
+// whole mark stops at that byte, since no header can begin with it: the bytes
+// after it are never read again. A UTF-16 mark says why no header can begin.
+inline void skip_bom(input& in) {
+    const int first = look(in);
+    if (first == 0xff || first == 0xfe) {
+        in.ahead = unread;
+        if (look(in) == (first ^ 1))
+            utf16(in, std::string("it begins with bytes ") + (first == 0xff ? "ff fe" : "fe ff"));
+        in.ahead = first;
+        return;
+    }
+    if (first != 0xef) return;
+    in.ahead = unread;
+    if (look(in) == 0xbb) {
+        in.ahead = unread;
+        if (look(in) == 0xbf) {
+            in.ahead = unread;
+            return;
+        }
+    }
+    in.ahead = 0xef;
+    in.cut_mark = true;
+}
+
+// A header of no ants reads no entry, and only an entry's heading consumes a
+// byte that cannot begin a number: facing one, every later header would fail
+// on it alike and the loop would spin without end. The reading stops there,
+// in every mode, with the words that --strict gives it. A warning that waits
+// is said first, with the bytes read for the error; where it waits on this
+// very byte and the error names the number before it, the error says it.
+[[noreturn, gnu::noinline, gnu::cold]] inline void no_header(input& in, findings& f, int n, int c) {
+    const place at = in.at;
+    if (utf16_spot(in, c)) check_utf16(in);
+    spot s = spot_of(in, wanted::header, n, at);
+    s.whole_digits = true;
+    subjects about;
+    about.before = {in.item, in.instance, 0, ""};
+    // After a header read whole, the byte stands where the next instance's
+    // header should begin.
+    if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
+        ++in.instance;
+    s.instance = in.instance;
+    about.fault = {at, in.instance, 0, ""};
+    std::string seen(1, static_cast<char>(c));
+    std::optional<advice> a;
+    for (bool no_more = false; !(a = advise(s, seen, no_more));) {
+        take(in);
+        const int next = look(in);
+        no_more = next == EOF || seen.size() >= window;
+        if (!no_more) add_seen(seen, next);
+    }
+    if (f.warning == findings::waiting && !(same(f.about.fault.at, at) && a->about == subject::before)) {
+        for (std::size_t i = 1; i < seen.size(); ++i) see(in, f, static_cast<unsigned char>(seen[i]));
+        end_waiting(in, f);
+    }
+    fault(in, complaint_for(about, *a));
+}
+
+inline void check_header(input& in, findings& f, int n) {
+    if (n > 0) return;
+    const int c = look(in);
+    if (c == EOF || digit(c) || c == '+' || c == '-' || space(c)) return;
+    no_header(in, f, n, c);
+}
+
+// The same, for a reading that examines nothing, where no warning waits.
+inline void check_header(input& in, int n) {
+    findings none;
+    check_header(in, none, n);
+}
+
+// What stood where a number was wanted (field) and none came; count is the
+// instance's count, or the count of the instance before where a header was
+// wanted. The byte is held, not taken; the heading read right before it, where
+// one was, may run on in a word.
+template <bool stop>
+[[gnu::noinline, gnu::cold]] void no_number(input& in, findings& f, met found, wanted field, int count, int heading) {
+    if (found == met::sign)
+        return complain<stop>(in, f, in.item, in.ant, [&] {
+            return "a sign with no digit after it where " + wanted_words(field) + " should be";
+        });
+    const int c = look(in);
+    const place at = in.at;
+    spot s = spot_of(in, field, count, at);
+    if (utf16_spot(in, c)) {
+        check_utf16(in);
+        // Not UTF-16: the reading stops on the NUL all the same.
+        complain<stop>(in, f, at, 0, [&] { return no_number_words(s, c); });
+        fault(in, at, 0, shown(c) + " where a length or an ant count should begin");
+    }
+    subjects about;
+    about.fault = {at, in.instance, in.ant, ""};
+    about.header = {in.header, in.instance, 0, ""};
+    about.before = {in.item, in.instance, 0, ""};
+    const bool header = in.ant == 0;
+    if ((in.ant > 1 || (field == wanted::length && in.instance > 1)) &&
+        same(at, place{in.item.line, in.item.column + 1})) {
+        s.heading = static_cast<char>(heading);
+        s.after_heading = true;
+        about.before = {in.item, header ? in.instance - 1 : in.instance, header ? count : in.ant - 1, ""};
+    }
+    // Where the reading ends here (a header of no ants, which no byte but a
+    // number's can follow), the digits after a separator are named whole.
+    s.whole_digits = header && count <= 0;
+    advised<stop>(in, f, s, std::string(1, static_cast<char>(c)), about);
+}
+
+// A heading other than L or R: c, read at in.item, after a position x that
+// began at position, or after a failed one; n is the instance's count.
+template <bool stop>
+[[gnu::noinline, gnu::cold]] void wrong_heading(input& in, findings& f, int c, int x, place position, int n) {
+    spot s = spot_of(in, wanted::heading, n, in.item);
+    s.number_value = x;
+    subjects about;
+    about.fault = {in.item, in.instance, in.ant, ""};
+    about.before = {position, in.instance, in.ant, ""};
+    about.after_number = {in.last.after, in.instance, in.ant, ""};
+    advised<stop>(in, f, s, std::string(1, static_cast<char>(c)), about);
+}
+
+// A reading's conversions, told to the waiting warning while one waits.
+template <bool stop> met scan_number(input& in, findings& f, int& v, const char* field) {
+    if (!stop && f.warning == findings::waiting) return number(in, v, field, watcher(in, f));
+    return number(in, v, field);
+}
+
+template <bool stop> void scan_space(input& in, findings& f) {
+    if (!stop && f.warning == findings::waiting) return skip_space(in, watcher(in, f));
+    skip_space(in);
+}
+
+// A header. The end of the input where a length would begin is the normal end.
+template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input& in, findings& f, int& l, int& n) {
+    scan_space<stop>(in, f);
+    in.header = in.at;
+    met found = scan_number<stop>(in, f, l, "length");
+    if (found == met::end) return;
+    if (found != met::number) {
+        no_number<stop>(in, f, found, wanted::length, n, f.heading);
+    } else {
+        if (l < 0) complain<stop>(in, f, in.item, 0, [&] { return "length " + std::to_string(l) + " is below 0"; });
+        scan_space<stop>(in, f);
+    }
+    const int last_count = n;
+    found = scan_number<stop>(in, f, n, "ant count");
+    if (found == met::end) return complain<stop>(in, f, in.at, 0, [] { return "the input ended after the length"; });
+    if (found != met::number) return no_number<stop>(in, f, found, wanted::count, last_count, -1);
+    if (n < 1) complain<stop>(in, f, in.item, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
+    scan_space<stop>(in, f);
+    if (ended(in))
+        complain<stop>(in, f, in.at, 0, [&] { return "the input ended after 0 of " + std::to_string(n) + " ants"; });
+}
+
+// The heading of entry in.ant of n, after a position x.
+template <bool stop, class watch>
+[[gnu::always_inline]] inline bool read_entry_heading(input& in, findings& f, int x, char& h, int n, watch seen) {
+    const place position = in.item;
+    if (!read_heading(in, h, seen)) {
+        complain<stop>(in, f, in.at, in.ant, [] { return "the input ended after its position"; });
+        return false;
+    }
+    if (h == 'L' || h == 'R') return true;
+    wrong_heading<stop>(in, f, static_cast<unsigned char>(h), x, position, n);
+    return false;
+}
+
+// The rest of entry in.ant of n, on a stick of length l, once its position
+// has been converted (found), with each byte told to seen. Where a fault of
+// the position leaves the first warning waiting, the heading's byte is told
+// to it.
+template <bool stop, class watch>
+[[gnu::always_inline]] inline bool read_rest_of_entry(input& in, findings& f, int& x, char& h, int n, int l, met found,
+                                                      watch seen) {
+    if (found == met::number) {
+        if (x < 0 || x > l)
+            complain<stop>(in, f, in.item, in.ant, [x = x, l] {
+                return "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")";
+            });
+        skip_space(in, seen);
+    } else if (found == met::end) {
+        complain<stop>(in, f, in.at, 0, [ant = in.ant, n] {
+            return "the input ended after " + std::to_string(ant - 1) + " of " + std::to_string(n) + " ants";
+        });
+        return false;
+    } else {
+        no_number<stop>(in, f, found, wanted::position, n, static_cast<unsigned char>(h));
+        if (!stop && !watched<watch> && f.warning == findings::waiting)
+            return read_entry_heading<stop>(in, f, x, h, n, watcher(in, f));
+    }
+    return read_entry_heading<stop>(in, f, x, h, n, seen);
+}
+
+// An entry read while the first warning waits: rare, and kept apart from the
+// entries read without, which are spared the telling.
+template <bool stop>
+[[gnu::noinline, gnu::cold]] bool read_watched_entry(input& in, findings& f, int& x, char& h, int n, int l) {
+    const auto seen = watcher(in, f);
+    const met found = number(in, x, "position", seen);
+    if (f.warning != findings::waiting) return read_rest_of_entry<stop>(in, f, x, h, n, l, found, unwatched{});
+    return read_rest_of_entry<stop>(in, f, x, h, n, l, found, seen);
+}
+
+// The entry in.ant of n, on a stick of length l; true where its heading is
+// L or R.
+template <bool stop>
+[[gnu::always_inline]] inline bool read_posed_entry(input& in, findings& f, int& x, char& h, int n, int l) {
+    if (!stop && f.warning == findings::waiting) return read_watched_entry<stop>(in, f, x, h, n, l);
+    const met found = number(in, x, "position");
+    return read_rest_of_entry<stop>(in, f, x, h, n, l, found, unwatched{});
+}
+
+// Says why the reading of an input ended before its end; called from a
+// handler. An instance whose storage could not be had is named with the place
+// of its header, and with the n ants that its header declares.
+inline void say_fault(const input& in, findings& f, int n) {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        *in.err << "ants: " << where(in.name, in.header, in.instance, 0) << ": out of memory for " << n << " ants\n";
+    } catch (const number_too_big& e) {
+        end_waiting(in, f);
+        *in.err << "ants: "
+                << said(in.name,
+                        {e.at, e.instance, e.ant,
+                         std::string("the ") + e.field + " does not fit in 32 bits (-2147483648 to 2147483647)"})
+                << '\n';
+    } catch (const read_failed& e) {
+        *in.err << "ants: " << (in.file == stdin ? in.name : quoted(in.name)) << ": " << e.code().message() << '\n';
+    } catch (const std::exception& e) {
+        *in.err << "ants: " << e.what() << '\n';
+    }
+}
+
+// At the end of an input read without --strict, how many instances were not
+// puzzles as posed, where the first warning named only one.
+inline void count_unposed(const input& in, const findings& f) {
+    if (f.unposed > 1)
+        *in.err << "ants: " << in.name << ": warning: " << f.unposed
+                << " instances are not puzzles as posed; --strict stops at the first\n";
+}

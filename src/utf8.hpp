@@ -1,0 +1,37 @@
+// Unicode's table of well-formed UTF-8 sequences, which has no overlong form,
+// no surrogate and nothing past U+10FFFF. Scanning counts a column for each
+// character by it, and advice names the characters it reads whole.
+//
+// Uses nothing of the program's.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The length of the character that byte c begins (0 where none does), and
+// the range of the byte after that first one. Every byte after the second
+// is 80 to BF.
+constexpr std::size_t utf8_length(int c) {
+    return c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+}
+constexpr int utf8_low(int first) { return first == 0xe0 ? 0xa0 : first == 0xf0 ? 0x90 : 0x80; }
+constexpr int utf8_high(int first) { return first == 0xed ? 0x9f : first == 0xf4 ? 0x8f : 0xbf; }
+
+// Whether byte c goes on with the character begun by bytes.
+constexpr bool continues(std::string_view bytes, int c) {
+    if (bytes.empty()) return false;
+    const int first = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() >= utf8_length(first)) return false;
+    return bytes.size() == 1 ? c >= utf8_low(first) && c <= utf8_high(first) : c >= 0x80 && c <= 0xbf;
+}
+
+constexpr bool whole_character(std::string_view bytes) {
+    return !bytes.empty() && bytes.size() == utf8_length(static_cast<unsigned char>(bytes[0]));
+}
+
+// The code point of a whole character.
+constexpr char32_t code_point(std::string_view bytes) {
+    char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7fU >> bytes.size());
+    for (std::size_t i = 1; i < bytes.size(); ++i) u = u << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3fU);
+    return u;
+}
