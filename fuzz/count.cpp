@@ -1,14 +1,16 @@
 // Arbitrary bytes as standard input to the counting solver's batch, as the
 // program reads it: with no option, with --strict, with --draw and with -q.
 // A strict run gives the default's lines or stops with a message after some
-// of them: it answers posed input alike and the rest not at all. The default
-// run's first warning is that message, with "warning: " after the place, or
-// where no warning comes first, the message of a fault that ends both
-// readings; where --strict says nothing, nor does the default run. Else the
-// default run is the quiet one, which reads as the conversions do: the same
-// lines, status and errors. A drawing run gives the default's lines and
-// messages, with a bounded picture before each line.
+// of them: it answers posed input alike and the rest not at all, the instance
+// it stops on included. The default run's first warning is that message, with
+// "warning: " after the place, or where no warning comes first, the message
+// of a fault that ends both readings; where --strict says nothing, nor does
+// the default run. Else the default run is the quiet one, which reads as the
+// conversions do: the same lines, status and errors. A drawing run gives the
+// default's lines and messages, with a bounded picture before each line.
+#include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "batch.hpp"
 #include "command_line.hpp"
@@ -38,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         fuzz::require(loose.out.compare(0, posed.out.size(), posed.out) == 0,
                       "--strict wrote lines that a run without it does not begin with");
+        // The instance it stops on, and those after it, are not answered.
+        const std::size_t at = posed.err.find(": instance ");
+        fuzz::require(at != std::string::npos, "--strict stopped on no instance");
+        const long long stopped_on = std::stoll(posed.err.substr(at + 11));
+        const auto answered = std::count(posed.out.begin(), posed.out.end(), '\n');
+        fuzz::require(answered < stopped_on, "--strict answered the instance it stopped on");
     }
     const fuzz::outcome quiet = fuzz::run(data, size, ants<3>);
     fuzz::require(quiet.warnings.empty(), "-q warned");

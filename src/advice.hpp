@@ -92,16 +92,14 @@ inline std::string utf16_words(const std::string& why) {
            "with Set-Content -Encoding ascii (in PowerShell)";
 }
 
-// What the reading wanted where it met a fault: a length or an ant count
-// (header) after a header of no ants, whose next header cannot begin there.
-enum class wanted { length, count, position, heading, header };
+// What the reading wanted where it met a fault.
+enum class wanted { length, count, position, heading };
 
 inline std::string wanted_words(wanted w) {
     switch (w) {
     case wanted::length: return "a length";
     case wanted::count: return "the ant count";
     case wanted::position: return "a position";
-    case wanted::header: return "a length or an ant count";
     case wanted::heading: break;
     }
     return "a heading";
@@ -118,10 +116,13 @@ struct spot {
     bool after_heading = false; // the fault's first byte comes right after a heading, which a word may run on from
     char heading = 0;           // that heading
     bool whole_digits = false;  // the reading ends here: digits after a separator are named whole
-    bool lone_byte = false;     // the first byte is named alone, as one that begins no character
     long long instance = 1;
     int ant = 0;
     int count = 0; // the instance's count; where a header was wanted, the count of the instance before
+    // Where the number before is one its field refuses (a length below 0),
+    // the words for it as it stands, said where no digit follows the
+    // separator after it.
+    std::string refused;
 };
 
 // Which item a message is about: the fault's first byte; the number or the
@@ -216,8 +217,10 @@ inline std::optional<advice> separated(const spot& s, std::string_view seen, boo
     std::string groups; // digits of three and a comma, each
     for (std::size_t i = 1;; ++i) {
         if (i == seen.size() && !ended) return std::nullopt;
-        if (!digit_byte(byte_at(seen, i)))
-            return groups.empty() ? advice{subject::fault, plain} : written_so(groups.substr(0, groups.size() - 1));
+        if (!digit_byte(byte_at(seen, i))) {
+            if (!groups.empty()) return written_so(groups.substr(0, groups.size() - 1));
+            return s.refused.empty() ? advice{subject::fault, plain} : advice{subject::before, s.refused};
+        }
         const digit_run run = digits_at(seen, i, s.whole_digits);
         if (run.cut) return written_so(groups + run.digits + "...");
         if (i == seen.size() && !ended) return std::nullopt;
@@ -341,7 +344,7 @@ inline std::optional<advice> no_number(const spot& s, std::string_view seen, boo
                                            static_cast<char>(c) + " reads as an ant's entry"};
     const std::string plain = no_number_words(s, c);
     if (s.after_heading && word_byte(c)) return worded(s.heading, seen, 0, ended, subject::before, plain);
-    if (utf8_length(c) && !s.lone_byte) return character(seen, ended, "", " where " + wanted + " should begin");
+    if (utf8_length(c)) return character(seen, ended, "", " where " + wanted + " should begin");
     if (s.touching && (c == '.' || c == ',')) return separated(s, seen, ended, plain);
     return advice{subject::fault, plain};
 }

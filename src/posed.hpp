@@ -66,6 +66,11 @@ struct findings {
     std::string seen;
     subjects about;
     int heading = -1; // the heading of the entry before this header
+    // A number that its field refuses, whose digits run on in a separator
+    // (3,5 is not 3): the words for it as it stands, and the place after it,
+    // for that separator's fault to say where no digit follows it.
+    std::string refused;
+    place refused_after;
 };
 
 // The instance being read is not posed.
@@ -113,18 +118,38 @@ template <bool stop, class words>
     }
 }
 
+// Reads on from the bytes seen of a fault (the last of them held or taken),
+// a byte at a time, as --strict does, until advice can say its words.
+inline advice read_on(input& in, const spot& s, std::string& seen) {
+    for (bool no_more = false;;) {
+        if (const auto a = advise(s, seen, no_more)) return *a;
+        if (in.ahead != unread) take(in);
+        const int c = look(in);
+        no_more = c == EOF || seen.size() >= window;
+        if (!no_more) add_seen(seen, c);
+    }
+}
+
+// A number that its field refuses, read last: what() says why. Where a
+// separator follows its digits, the fault of that separator, which the next
+// conversion meets, says it: the digits after the separator may make it
+// another number.
+template <bool stop, class words>
+[[gnu::noinline, gnu::cold]] void refused(input& in, findings& f, int ant, words what) {
+    if (in.ahead == '.' || in.ahead == ',') {
+        f.refused = what();
+        f.refused_after = in.last.after;
+        return;
+    }
+    complain<stop>(in, f, in.item, ant, what);
+}
+
 // A fault whose words advice gives, at spot s, from the bytes seen of it so
-// far (the last of them held or taken): --strict reads on until advice can
-// say them; the default reading waits for the bytes it reads anyway.
+// far: --strict reads on until advice can say them; the default reading
+// waits for the bytes it reads anyway.
 template <bool stop> void advised(input& in, findings& f, const spot& s, std::string seen, const subjects& about) {
     if constexpr (stop) {
-        for (bool no_more = false;;) {
-            if (const auto a = advise(s, seen, no_more)) fault(in, complaint_for(about, *a));
-            if (in.ahead != unread) take(in);
-            const int c = look(in);
-            no_more = c == EOF || seen.size() >= window;
-            if (!no_more) add_seen(seen, c);
-        }
+        fault(in, complaint_for(about, read_on(in, s, seen)));
     } else {
         unposed(in, f);
         if (f.warning != findings::silent) return;
@@ -146,19 +171,20 @@ inline std::string as_written(const written& n) {
 
 // The spot of a fault where field was wanted, at the byte held or taken last:
 // the number read last, and whether the fault follows it directly.
-inline spot spot_of(const input& in, wanted field, int count, place at) {
+inline spot spot_of(const input& in, findings& f, wanted field, int count, place at) {
     spot s;
     s.field = field;
     s.instance = in.instance;
     s.ant = in.ant;
     s.count = count;
-    s.lone_byte = in.cut_mark;
     if (in.last.field) {
         s.number = as_written(in.last);
         s.number_field = in.last.field;
         s.number_value = in.last.value;
         s.touching = same(at, in.last.after);
     }
+    if (!f.refused.empty() && same(at, f.refused_after)) s.refused = std::move(f.refused);
+    f.refused.clear();
     return s;
 }
 
@@ -186,8 +212,9 @@ inline void check_utf16(input& in) {
 
 // A UTF-8 byte-order mark, which some editors put first, is not part of the
 // input, nor of its columns. Input that begins with its first byte but not the
-// whole mark stops at that byte, since no header can begin with it: the bytes
-// after it are never read again. A UTF-16 mark says why no header can begin.
+// whole mark stops there, in every reading, since no header can begin with
+// it: the character it begins is named, from the bytes already looked at and
+// those after them. A UTF-16 mark says why no header can begin.
 inline void skip_bom(input& in) {
     const int first = look(in);
     if (first == 0xff || first == 0xfe) {
@@ -198,50 +225,61 @@ inline void skip_bom(input& in) {
         return;
     }
     if (first != 0xef) return;
-    in.ahead = unread;
-    if (look(in) == 0xbb) {
+    std::string seen(1, static_cast<char>(first));
+    for (const int mark : {0xbb, 0xbf}) {
         in.ahead = unread;
-        if (look(in) == 0xbf) {
-            in.ahead = unread;
-            return;
-        }
+        const int next = look(in);
+        if (next != EOF) add_seen(seen, next);
+        if (next != mark) break;
     }
-    in.ahead = 0xef;
-    in.cut_mark = true;
+    if (seen == "\xef\xbb\xbf") {
+        in.ahead = unread;
+        return;
+    }
+    spot s;
+    s.field = wanted::length;
+    subjects about;
+    about.fault = {place{}, 1, 0, ""};
+    fault(in, complaint_for(about, read_on(in, s, seen)));
 }
 
 // A header of no ants reads no entry, and only an entry's heading consumes a
 // byte that cannot begin a number: facing one, every later header would fail
 // on it alike and the loop would spin without end. The reading stops there,
-// in every mode, with the words that --strict gives it. A warning that waits
-// is said first, with the bytes read for the error; where it waits on this
-// very byte and the error names the number before it, the error says it.
+// in every mode, with the words --strict gives that byte: where the next
+// instance's length should begin, after a whole header; where the count
+// should begin, after the length (or a sign) taken in this header; else
+// where a length should begin. A warning that waits is said first, with the
+// bytes read for the error.
 [[noreturn, gnu::noinline, gnu::cold]] inline void no_header(input& in, findings& f, int n, int c) {
     const place at = in.at;
     if (utf16_spot(in, c)) check_utf16(in);
-    spot s = spot_of(in, wanted::header, n, at);
-    s.whole_digits = true;
     subjects about;
     about.before = {in.item, in.instance, 0, ""};
-    // After a header read whole, the byte stands where the next instance's
-    // header should begin.
+    wanted field = wanted::length;
     if (in.last.field && std::strcmp(in.last.field, "ant count") == 0 && before(in.header, in.last.after))
         ++in.instance;
-    s.instance = in.instance;
+    else if (!same(at, in.header))
+        field = wanted::count;
     about.fault = {at, in.instance, 0, ""};
-    std::string seen(1, static_cast<char>(c));
-    std::optional<advice> a;
-    for (bool no_more = false; !(a = advise(s, seen, no_more));) {
-        take(in);
-        const int next = look(in);
-        no_more = next == EOF || seen.size() >= window;
-        if (!no_more) add_seen(seen, next);
+    spot s = spot_of(in, f, field, n, at);
+    s.whole_digits = true;
+    // The count before a separator is below 1 here, and a length may be
+    // below 0: said as the examined readings defer it, where no digit
+    // follows, for the reading that examines nothing too.
+    if (s.touching && s.refused.empty()) {
+        if (std::strcmp(in.last.field, "ant count") == 0)
+            s.refused = "ant count " + std::to_string(in.last.value) + " is below 1";
+        else if (in.last.value < 0)
+            s.refused = "length " + std::to_string(in.last.value) + " is below 0";
     }
-    if (f.warning == findings::waiting && !(same(f.about.fault.at, at) && a->about == subject::before)) {
+    std::string seen(1, static_cast<char>(c));
+    const advice a = read_on(in, s, seen);
+    if (f.warning == findings::waiting) {
         for (std::size_t i = 1; i < seen.size(); ++i) see(in, f, static_cast<unsigned char>(seen[i]));
         end_waiting(in, f);
     }
-    fault(in, complaint_for(about, *a));
+    fault(in, complaint_for(about, a));
 }
 
 inline void check_header(input& in, findings& f, int n) {
@@ -269,27 +307,28 @@ template <bool stop>
         });
     const int c = look(in);
     const place at = in.at;
-    spot s = spot_of(in, field, count, at);
     if (utf16_spot(in, c)) {
         check_utf16(in);
         // Not UTF-16: the reading stops on the NUL all the same.
-        complain<stop>(in, f, at, 0, [&] { return no_number_words(s, c); });
-        fault(in, at, 0, shown(c) + " where a length or an ant count should begin");
+        fault(in, at, 0, no_number_words(spot_of(in, f, field, count, at), c));
     }
+    // Where the reading ends here (a header of no ants, which no byte but a
+    // number's can follow), the line that ends it says this fault, once, in
+    // every mode, and names the digits after a separator whole.
+    const bool header = in.ant == 0;
+    if (!stop && header && count <= 0) return unposed(in, f);
+    spot s = spot_of(in, f, field, count, at);
+    s.whole_digits = header && count <= 0;
     subjects about;
     about.fault = {at, in.instance, in.ant, ""};
     about.header = {in.header, in.instance, 0, ""};
     about.before = {in.item, in.instance, 0, ""};
-    const bool header = in.ant == 0;
     if ((in.ant > 1 || (field == wanted::length && in.instance > 1)) &&
         same(at, place{in.item.line, in.item.column + 1})) {
         s.heading = static_cast<char>(heading);
         s.after_heading = true;
         about.before = {in.item, header ? in.instance - 1 : in.instance, header ? count : in.ant - 1, ""};
     }
-    // Where the reading ends here (a header of no ants, which no byte but a
-    // number's can follow), the digits after a separator are named whole.
-    s.whole_digits = header && count <= 0;
     advised<stop>(in, f, s, std::string(1, static_cast<char>(c)), about);
 }
 
@@ -297,7 +336,7 @@ template <bool stop>
 // began at position, or after a failed one; n is the instance's count.
 template <bool stop>
 [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, findings& f, int c, int x, place position, int n) {
-    spot s = spot_of(in, wanted::heading, n, in.item);
+    spot s = spot_of(in, f, wanted::heading, n, in.item);
     s.number_value = x;
     subjects about;
     about.fault = {in.item, in.instance, in.ant, ""};
@@ -326,14 +365,14 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
     if (found != met::number) {
         no_number<stop>(in, f, found, wanted::length, n, f.heading);
     } else {
-        if (l < 0) complain<stop>(in, f, in.item, 0, [&] { return "length " + std::to_string(l) + " is below 0"; });
+        if (l < 0) refused<stop>(in, f, 0, [&] { return "length " + std::to_string(l) + " is below 0"; });
         scan_space<stop>(in, f);
     }
     const int last_count = n;
     found = scan_number<stop>(in, f, n, "ant count");
     if (found == met::end) return complain<stop>(in, f, in.at, 0, [] { return "the input ended after the length"; });
     if (found != met::number) return no_number<stop>(in, f, found, wanted::count, last_count, -1);
-    if (n < 1) complain<stop>(in, f, in.item, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
+    if (n < 1) refused<stop>(in, f, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
     scan_space<stop>(in, f);
     if (ended(in))
         complain<stop>(in, f, in.at, 0, [&] { return "the input ended after 0 of " + std::to_string(n) + " ants"; });
@@ -361,7 +400,7 @@ template <bool stop, class watch>
                                                       watch seen) {
     if (found == met::number) {
         if (x < 0 || x > l)
-            complain<stop>(in, f, in.item, in.ant, [x = x, l] {
+            refused<stop>(in, f, in.ant, [x = x, l] {
                 return "position " + std::to_string(x) + " is off the stick (0 to " + std::to_string(l) + ")";
             });
         skip_space(in, seen);
@@ -395,6 +434,28 @@ template <bool stop>
     if (!stop && f.warning == findings::waiting) return read_watched_entry<stop>(in, f, x, h, n, l);
     const met found = number(in, x, "position");
     return read_rest_of_entry<stop>(in, f, x, h, n, l, found, unwatched{});
+}
+
+// --strict, before it answers an instance of n ants whose last heading is h:
+// letters or a point right after that heading (5 Links, 3 R.) make it a word,
+// and the instance not posed. Where they make no word (RL), the fault is the
+// next header's, returned to be said once this instance is answered.
+inline std::optional<complaint> heading_runs_on(input& in, char h, int n) {
+    const int c = look(in);
+    if (!word_byte(c)) return std::nullopt;
+    spot s;
+    s.field = wanted::length;
+    s.instance = in.instance + 1;
+    s.count = n;
+    s.after_heading = true;
+    s.heading = h;
+    subjects about;
+    about.fault = {in.at, in.instance + 1, 0, ""};
+    about.before = {in.item, in.instance, n, ""};
+    std::string seen(1, static_cast<char>(c));
+    const advice a = read_on(in, s, seen);
+    if (a.about == subject::before) fault(in, complaint_for(about, a));
+    return complaint_for(about, a);
 }
 
 // Says why the reading of an input ended before its end; called from a

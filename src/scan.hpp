@@ -83,9 +83,6 @@ struct input {
     long long instance = 1;
     int ant = 0;  // the entry being read, from 1; 0 in a header
     written last; // the number read last
-    // The input began with a byte-order mark's first byte, and the bytes
-    // after it are gone: that byte begins no character to be named.
-    bool cut_mark = false;
 };
 
 // A failed read ends the reading at once. Left alone, it may look like the

@@ -47,11 +47,6 @@ spot whole_digits(spot s) {
     return s;
 }
 
-spot lone_byte(spot s) {
-    s.lone_byte = true;
-    return s;
-}
-
 const spot position_3_touching = at(wanted::heading, "3", "position", true);
 const spot length_10_touching = at(wanted::count, "10", "length", true);
 
@@ -80,8 +75,6 @@ const std::vector<advice_row>& rows() {
          "U+00A0 (a no-break space) where the ant count should begin: write a plain space"},
         {"a character as a heading", at(wanted::heading, "3", "position"), "\xe2\x80\x9c", false, subject::fault,
          "heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R"},
-        {"a lone first byte of a mark", lone_byte(at(wanted::length)), "\xef", false, subject::fault,
-         "byte 0xef where a length should begin"},
         // a heading written as a word
         {"a word begun", at(wanted::heading, "5", "position"), "Ri", false, std::nullopt, ""},
         {"a word ended by white space", at(wanted::heading, "5", "position"), "Right ", false, subject::fault,
@@ -157,8 +150,6 @@ const std::vector<advice_row>& rows() {
          "'x' where a position should begin: the input has no header row, and begins with a number"},
         {"a header with no count", at(wanted::position, "1", "ant count"), "R", false, subject::header,
          "the header has a length but no ant count: 1 R reads as an ant's entry"},
-        {"after a header of no ants", with(at(wanted::header), 2, 0), "x", false, subject::fault,
-         "'x' where a length or an ant count should begin"},
         {"a byte that shows nothing", at(wanted::count), std::string(1, '\0'), false, subject::fault,
          "byte 0x00 where the ant count should begin"},
     };

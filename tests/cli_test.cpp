@@ -336,15 +336,17 @@ TEST_P(BothSolvers, ReadErrorAfterSomeInput) {
 }
 
 TEST_P(BothSolvers, HeaderThatNothingConsumes) {
-    const auto stop = [](const std::string& where, const std::string& found) {
-        return "ants: standard input:" + where + ": " + found + " where a length or an ant count should begin\n";
+    const auto stop = [](const std::string& where, const std::string& found, const char* wanted = "a length") {
+        return "ants: standard input:" + where + ": " + found + " where " + wanted + " should begin\n";
     };
     const std::vector<fault_row> rows{
         // after a header read whole, the next instance's header should begin
         {"10 0 x", "", stop("1:6: instance 2", "'x'")},
         {"10 1 4 L 10 0 .", line(4, 4), stop("1:15: instance 3", "'.'")},
-        // in a header that fails to read, its own
-        {"10 -1 -x", "", stop("1:8: instance 2", "'x'")},
+        // in a header that fails to read, its own: where its length (or a
+        // sign) was taken, the count should begin
+        {"10 -1 -x", "", stop("1:8: instance 2", "'x'", "the ant count")},
+        {"10 x", "", stop("1:4: instance 1", "'x'", "the ant count")},
         {"\x01", "", stop("1:1: instance 1", "byte 0x01")},
         // the printable range, from its first character to its last
         {"10 0 !", "", stop("1:6: instance 2", "'!'")},
@@ -360,13 +362,21 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         {"\xfe\xfe"
          "10 1 3 R",
          "", stop("1:1: instance 1", "byte 0xfe")},
-        // the first bytes of a byte-order mark, but not all of it
+        // the first bytes of a byte-order mark, but not all of it, or the
+        // first of a character
         {"\xEF\xBB"
          "10 1 3 R",
          "", stop("1:1: instance 1", "byte 0xef")},
+        {"\xEF\xBC\x93", "",
+         "ants: standard input:1:1: instance 1: '\xEF\xBC\x93' (U+FF13, a full-width digit) where a length should "
+         "begin: write 3\n"},
+        // a separator after a count, which is below 1 here, and no digit
+        // after it: the count
+        {"10 0, 1 R", "", "ants: standard input:1:4: instance 1: ant count 0 is below 1\n"},
+        {"-5. 1 R", "", "ants: standard input:1:1: instance 1: length -5 is below 0\n"},
         // the typos that such a stop most likely shows
         {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
-         "ants: standard input:3:1: instance 3: heading 'R' where a length or an ant count should begin: instance 2 "
+         "ants: standard input:3:1: instance 3: heading 'R' where a length should begin: instance 2 "
          "may have more entries than its count of 0 says\n"},
         {"10,000 2 1 R 5 L\n", "",
          "ants: standard input:1:1: instance 1: the length 10,000 is written with a separator: write 10000\n"},
@@ -381,12 +391,13 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         // a heading letter of either case; before the first instance, no
         // instance can have more entries
         {"10 1 3 R\n10 0\nl 10 1 3 R\n", line(7, 3),
-         "ants: standard input:3:1: instance 3: heading 'l' where a length or an ant count should begin: instance 2 "
+         "ants: standard input:3:1: instance 3: heading 'l' where a length should begin: instance 2 "
          "may have more entries than its count of 0 says\n"},
-        {"R 10 1 3 R\n", "", stop("1:1: instance 1", "'R'")},
+        {"R 10 1 3 R\n", "",
+         "ants: standard input:1:1: instance 1: 'R' where a length should begin: the input has no header row, and "
+         "begins with a number\n"},
         {"# ants\n10 1 3 R\n", "",
-         "ants: standard input:1:1: instance 1: '#' where a length or an ant count should begin: the input has no "
-         "comments\n"},
+         "ants: standard input:1:1: instance 1: '#' where a length should begin: the input has no comments\n"},
         {"\xff\xfe"
          "1",
          "",

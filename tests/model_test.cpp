@@ -136,7 +136,8 @@ private:
     long long instance_ = 1;
     long long ant_ = 0; // the entry being read, from 1; 0 in a header
     std::optional<number_read> last_;
-    bool count_read_ = false; // in the header read last
+    bool count_read_ = false;       // in the header read last
+    std::size_t header_starts_ = 0; // the index of its first byte
 
     int peek(std::size_t ahead = 0) const {
         return i_ + ahead < bytes_.size() ? static_cast<unsigned char>(bytes_[i_ + ahead]) : EOF;
@@ -236,11 +237,22 @@ private:
     }
 
     // A header of no ants, before a byte that no number can begin: the run
-    // stops there, saying the likeliest typo.
+    // stops there, saying the likeliest typo, in the words that the field the
+    // conversions were reading gives: the next instance's length after a
+    // header read whole, the count after a length (or a sign) taken in this
+    // header, else the length.
     void header_that_nothing_consumes(long long n) {
         const int c = peek();
         if (c == EOF || digit(c) || c == '+' || c == '-' || white(c)) return;
         const place here = at_;
+        // a separator right after a count, which is below 1 here, or after a
+        // length below 0, with no digit after it: that number as it stands
+        if ((c == '.' || c == ',') && last_ && last_->ends == i_ && !digit(peek(1))) {
+            const long long value = std::stoll(last_->text);
+            if (last_->field == "ant count")
+                fail(last_->begins, 0, "ant count " + std::to_string(value) + " is below 1");
+            if (value < 0) fail(last_->begins, 0, "length " + std::to_string(value) + " is below 0");
+        }
         // a point or a separator right after the number read last, and a digit after it
         if ((c == '.' || c == ',') && last_ && last_->ends == i_ && digit(peek(1))) {
             std::string text = last_->text + static_cast<char>(c);
@@ -296,12 +308,15 @@ private:
                  "(in PowerShell)");
         // after a header read whole, the byte stands where the next one begins
         if (count_read_) ++instance_;
-        const std::string wanted = " where a length or an ant count should begin";
+        const bool length = count_read_ || header_starts_ == i_;
+        const std::string wanted = length ? " where a length should begin" : " where the ant count should begin";
         if (c == '#' || c == ';') fail(here, 0, shown(c) + wanted + ": the input has no comments");
         if ((c == 'L' || c == 'R' || c == 'l' || c == 'r') && instance_ > 1)
             fail(here, 0,
                  "heading " + shown(c) + wanted + ": instance " + std::to_string(instance_ - 1) +
                      " may have more entries than its count of " + std::to_string(n) + " says");
+        if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && instance_ == 1 && length)
+            fail(here, 0, shown(c) + wanted + ": the input has no header row, and begins with a number");
         fail(here, 0, next_shown() + wanted);
     }
 
@@ -314,17 +329,18 @@ private:
                      std::string("the input is UTF-16 (it begins with bytes ") + (first == 0xff ? "ff fe" : "fe ff") +
                          "), and ants reads ASCII or UTF-8: save it as UTF-8 (in Notepad: Save As, Encoding UTF-8) or "
                          "write it with Set-Content -Encoding ascii (in PowerShell)");
-            fail({}, 0, shown(first) + " where a length or an ant count should begin");
+            fail({}, 0, shown(first) + " where a length should begin");
         }
         if (first == 0xef) {
-            if (peek(1) != 0xbb || peek(2) != 0xbf)
-                fail({}, 0, "byte 0xef where a length or an ant count should begin");
+            if (peek(1) != 0xbb || peek(2) != 0xbf) fail({}, 0, next_shown() + " where a length should begin");
             i_ = 3;
         }
         long long l = 0, n = 0, x = 0;
         char h = 0;
         const auto header = [&] {
             ant_ = 0;
+            skip_white();
+            header_starts_ = i_;
             number(l, "length");
             count_read_ = number(n, "ant count");
         };
@@ -370,7 +386,7 @@ TEST(Model, KnownRows) {
           "ants: standard input:2:9: instance 3: the length does not fit in 32 bits (-2147483648 to 2147483647)\n", 1}},
         {"10 1 3 R\n10 0\nR 10 1 3 R\n",
          {line(7, 3),
-          "ants: standard input:3:1: instance 3: heading 'R' where a length or an ant count should begin: instance 2 "
+          "ants: standard input:3:1: instance 3: heading 'R' where a length should begin: instance 2 "
           "may have more entries than its count of 0 says\n",
           1}},
         {"10 -1,000 1 R\n",
@@ -391,7 +407,13 @@ TEST(Model, KnownRows) {
           1}},
         {"\xEF\xBB"
          "10 1 3 R",
-         {"", "ants: standard input:1:1: instance 1: byte 0xef where a length or an ant count should begin\n", 1}},
+         {"", "ants: standard input:1:1: instance 1: byte 0xef where a length should begin\n", 1}},
+        // a character that begins with the mark's first byte is named whole
+        {"\xEF\xA3\xBF 1 3 R",
+         {"", "ants: standard input:1:1: instance 1: '\xEF\xA3\xBF' (U+F8FF) where a length should begin\n", 1}},
+        // a separator right after a count with no digit after it: the count
+        {"10 0, 1 R\n", {"", "ants: standard input:1:4: instance 1: ant count 0 is below 1\n", 1}},
+        {"10 -1 -x", {"", "ants: standard input:1:8: instance 2: 'x' where the ant count should begin\n", 1}},
     };
     for (const auto& [input, expected] : rows) {
         SCOPED_TRACE("input: \"" + input + "\"");

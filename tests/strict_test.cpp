@@ -188,12 +188,20 @@ std::vector<fault_row> likely_typos() {
         // a heading written as a word: the word as written, at its first
         // letter, of the ant whose heading it is
         {"10 2\n1 Right\n5 Left\n", "", fault("2:3", "instance 1, ant 1: heading 'Right' is a word: write R")},
-        {"10 1 5 LEFT", line(5, 5), fault("1:8", "instance 1, ant 1: heading 'LEFT' is a word: write L")},
-        {"10 1 5 R.\n", line(5, 5), fault("1:8", "instance 1, ant 1: heading 'R.' is a word: write R")},
+        // the last heading of an instance, which is not answered
+        {"10 1 5 LEFT", "", fault("1:8", "instance 1, ant 1: heading 'LEFT' is a word: write L")},
+        {"10 1 5 R.\n", "", fault("1:8", "instance 1, ant 1: heading 'R.' is a word: write R")},
+        {"10 1 5 Links\n", "", fault("1:8", "instance 1, ant 1: heading 'Links' is a word: write R or L")},
+        {"10 1 3 R\n10 1 5Left\n", line(7, 3), fault("2:7", "instance 2, ant 1: heading 'Left' is a word: write L")},
+        // headings run together are no word: the instance is answered, and
+        // the next one's header is at fault
+        {"10 1 5 RL\n", line(5, 5),
+         fault("1:9", "instance 2: heading 'L' where a length should begin: instance 1 may have more entries than its "
+                      "count of 1 says")},
         {"10 2 1 left 3 R\n", "", fault("1:8", "instance 1, ant 1: heading 'left' is a word: write L")},
         {"10 2 1 R 3 l.\n", "", fault("1:12", "instance 1, ant 2: heading 'l.' is a word: write L")},
         {"10 2 1 R 3 East\n", "", fault("1:12", "instance 1, ant 2: heading 'East' is a word: write R or L")},
-        {"10 1 3 Rightwardsandonwardsandupwards\n", line(7, 3),
+        {"10 1 3 Rightwardsandonwardsandupwards\n", "",
          fault("1:8", "instance 1, ant 1: heading 'Rightwardsandonwardsandu...' is a word: write R or L")},
         // a count left out: the length's count is the first position
         {"10\n1 R\n5 L\n", "",
@@ -285,9 +293,14 @@ std::vector<fault_row> likely_typos() {
          "1",
          "", fault("1:1", utf16("ff fe"))},
         {"\xfe\xff", "", fault("1:1", utf16("fe ff"))},
-        // the first byte of a mark, and a character that is not the rest
-        // of it: the bytes after it are gone, and it is named as a byte
+        // the first byte of a mark, and a character that is not the rest of
+        // it: named whole, as anywhere else (a full-width digit among them)
         {"\xEF\xA9\xA9\xA9"
+         "10 1 3 R",
+         "", fault("1:1", "instance 1: '\xEF\xA9\xA9' (U+FA69) where a length should begin")},
+        {"\xEF\xBC\x93 1 2 R", "",
+         fault("1:1", "instance 1: '\xEF\xBC\x93' (U+FF13, a full-width digit) where a length should begin: write 3")},
+        {"\xEF\xBB"
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
         // the first byte of a mark, but not the second
@@ -450,7 +463,7 @@ std::string unposed(int count) {
 std::string x_stops(const std::string& first, int column, int instance) {
     return warning("1:10", "instance 2: " + first + " where a length should begin") +
            "ants: standard input:1:" + std::to_string(column) + ": instance " + std::to_string(instance) +
-           ": 'x' where a length or an ant count should begin\n" + unposed(instance - 2);
+           ": 'x' where a length should begin\n" + unposed(instance - 2);
 }
 
 // The whole of standard error without --strict; the lines and the status are
@@ -484,10 +497,13 @@ TEST(Warnings, Said) {
         // the error that ends the reading says it in the same words: no
         // warning before it
         {"10.5 1 3 R\n", "", "ants: standard input:1:1: instance 1: the length 10.5 is not a whole number\n"},
-        // a fault of its own after the warning
-        {"10 x\n", "",
-         warning("1:4", "instance 1: 'x' where the ant count should begin") +
-             "ants: standard input:1:4: instance 1: 'x' where a length or an ant count should begin\n"},
+        // a fault that ends the reading is said once, as the error, in
+        // --strict's words
+        {"10 x\n", "", "ants: standard input:1:4: instance 1: 'x' where the ant count should begin\n"},
+        {"10 0,5 1 R\n", "",
+         "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: numbers are separated by "
+         "white space, not commas\n"},
+        {std::string("\0", 1), "", "ants: standard input:1:1: instance 1: byte 0x00 where a length should begin\n"},
         // a character of UTF-8 is one column, whatever its length: with no
         // bytes in between, the x stands at column 16
         {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops("'\xC3\xA9' (U+00E9)", 17, 5)},         // é
