@@ -3,7 +3,7 @@
 // wrong; and a file's name quoted as cat quotes it where the file cannot be
 // opened or read.
 //
-// Uses scan.hpp (the place, the input record).
+// Uses scan.hpp (the place, the input record) and utf8.hpp.
 #pragma once
 
 #include <algorithm>
@@ -13,38 +13,108 @@
 #include <string>
 
 #include "scan.hpp"
+#include "utf8.hpp"
 
-// A file's name as cat quotes it in a message about opening or reading it:
-// as it is where a shell would read it so, else between single quotes, with
-// a single quote and control characters (a newline) written as $'...' does.
-inline std::string quoted(const std::string& name) {
-    const auto plain = [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80 ||
-               std::strchr("_./,:+@%=^-", c);
-    };
-    if (!name.empty() && std::all_of(name.begin(), name.end(), plain)) return name;
-    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
-    if (name.find('\'') != std::string::npos && name.find_first_of("$`\\\"!") == std::string::npos &&
-        std::none_of(name.begin(), name.end(), control))
-        return '"' + name + '"';
-    std::string text = "'";
-    for (const unsigned char c : name) {
-        if (c == '\'') {
-            text += "'\\''";
-        } else if (control(c)) {
-            char escaped[8];
-            if (c == '\n' || c == '\t')
-                std::snprintf(escaped, sizeof escaped, "\\%c", c == '\n' ? 'n' : 't');
-            else
-                std::snprintf(escaped, sizeof escaped, "\\%03o", c);
-            text += std::string("'$'") + escaped + "''";
-        } else {
-            text += static_cast<char>(c);
+// A file's name as GNU cat quotes it in a message about opening or reading it
+// (in a UTF-8 locale), so that it can be pasted back into a shell: as it is
+// where nothing in it is special to a shell; else between single quotes,
+// with a single quote written '\'' and what does not print written as
+// $'...' does (\n, \t, or a byte in octal); or where it has a single quote
+// and nothing else that double quotes would not keep, between double quotes.
+
+// Of a name's characters (each a byte, or a well-formed character of UTF-8
+// that prints): whether one needs no quotes where it stands, whether double
+// quotes keep it as single ones would, and how $'...' writes one that does
+// not print (empty for one that prints).
+struct name_character {
+    std::string bytes;
+    bool bare = false;
+    bool as_in_double_quotes = false;
+    std::string escaped;
+};
+
+inline name_character name_character_at(const std::string& name, std::size_t i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    name_character n;
+    n.bytes = std::string(1, static_cast<char>(c));
+    if (c >= 0x80) {
+        std::size_t length = utf8_length(c);
+        const std::string bytes = name.substr(i, length);
+        // A well-formed character prints, but for the controls U+0080 to U+009F.
+        const bool whole = length > 0 && bytes.size() == length && [&] {
+            for (std::size_t k = 1; k < length; ++k)
+                if (!continues(bytes.substr(0, k), static_cast<unsigned char>(bytes[k]))) return false;
+            return true;
+        }();
+        if (whole) n.bytes = bytes;
+        if (whole && code_point(bytes) > 0x9f) {
+            n.bare = n.as_in_double_quotes = true;
+            return n;
         }
+        for (const char b : n.bytes) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(b));
+            n.escaped += octal;
+        }
+        return n;
     }
-    text += "'";
-    // '' left where an escape ends the name says nothing.
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, "''") == 0) text.erase(text.size() - 2);
+    if (c < 0x20 || c == 0x7f) {
+        const char* letter = std::strchr("\a\b\t\n\v\f\r", c);
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "\\%03o", c);
+        n.escaped = letter && c ? std::string("\\") + "abtnvfr"[letter - "\a\b\t\n\v\f\r"] : octal;
+        return n;
+    }
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      std::strchr("%+,-./@]_", c);
+    // { and } alone may expand, and # and ~ begin a comment and a home.
+    const bool braces = (c == '{' || c == '}') && name.size() > 1;
+    const bool first = (c == '#' || c == '~') && i == 0;
+    n.bare = safe || braces || ((c == '#' || c == '~') && !first);
+    n.as_in_double_quotes = safe || c == ':' || c == '\'' || c == ' ' || first || ((c == '{' || c == '}') && !braces);
+    return n;
+}
+
+// The name between single quotes: escapes begin where a character does not
+// print, with $', and end with '' before one that does. escaping tells, and
+// keeps, whether an escape is open, from one pass over the name to the next,
+// as cat does.
+inline std::string single_quoted(const std::string& name, bool& escaping) {
+    std::string text = "'";
+    for (std::size_t i = 0; i < name.size();) {
+        const name_character n = name_character_at(name, i);
+        i += n.bytes.size();
+        if (!n.escaped.empty()) {
+            if (!escaping) text += "'$'";
+            escaping = true;
+            text += n.escaped;
+            continue;
+        }
+        if (escaping && n.bytes != "'") text += "''";
+        escaping = false;
+        text += n.bytes == "'" ? "'\\''" : n.bytes;
+    }
+    return text + "'";
+}
+
+inline std::string quoted(const std::string& name) {
+    bool bare = !name.empty();
+    bool double_quotes = true;
+    bool single_quote = false;
+    for (std::size_t i = 0; i < name.size();) {
+        const name_character n = name_character_at(name, i);
+        i += n.bytes.size();
+        bare = bare && n.bare;
+        double_quotes = double_quotes && n.as_in_double_quotes;
+        single_quote = single_quote || n.bytes == "'";
+    }
+    if (bare) return name;
+    if (single_quote && double_quotes) return '"' + name + '"';
+    bool escaping = false;
+    std::string text = single_quoted(name, escaping);
+    // With a single quote in it, cat writes the name twice over, the second
+    // time with the escape that the first left open.
+    if (single_quote) text = single_quoted(name, escaping);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The length of the character that byte c begins (0 where none does), and
@@ -34,4 +35,25 @@ constexpr char32_t code_point(std::string_view bytes) {
     char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7fU >> bytes.size());
     for (std::size_t i = 1; i < bytes.size(); ++i) u = u << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3fU);
     return u;
+}
+
+// Code point u in UTF-8.
+inline std::string utf8_of(char32_t u) {
+    std::string bytes;
+    if (u < 0x80) {
+        bytes += static_cast<char>(u);
+    } else if (u < 0x800) {
+        bytes += static_cast<char>(0xc0 | (u >> 6));
+        bytes += static_cast<char>(0x80 | (u & 0x3f));
+    } else if (u < 0x10000) {
+        bytes += static_cast<char>(0xe0 | (u >> 12));
+        bytes += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (u & 0x3f));
+    } else {
+        bytes += static_cast<char>(0xf0 | (u >> 18));
+        bytes += static_cast<char>(0x80 | ((u >> 12) & 0x3f));
+        bytes += static_cast<char>(0x80 | ((u >> 6) & 0x3f));
+        bytes += static_cast<char>(0x80 | (u & 0x3f));
+    }
+    return bytes;
 }

@@ -126,6 +126,67 @@ TEST(Files, EachABatchOfItsOwn) {
     }
 }
 
+// Names quoted as GNU cat quotes them, checked against the system's cat
+// where it is GNU's: every byte alone and between letters, and names with a
+// single quote among what does not print. One run of each takes them all.
+TEST(Files, NamesQuotedAsCatQuotesThem) {
+    setup version;
+    version.args = {"--version"};
+    if (run("/bin/cat", "", version).out.find("GNU coreutils") == std::string::npos)
+        GTEST_SKIP() << "the system's cat is not GNU's";
+    std::vector<std::string> names;
+    for (int b = 1; b < 256; ++b) {
+        if (b == '/') continue;
+        const std::string c(1, static_cast<char>(b));
+        names.push_back(c);
+        names.push_back("a" + c + "b");
+    }
+    for (const char* name : {"it's",
+                             "it's\n",
+                             "a\n'b",
+                             "\n'",
+                             "'\n",
+                             "a'b$",
+                             "a'b c",
+                             "a!b'",
+                             "a\xc3\xa9"
+                             "b",
+                             "\xc3\xa9",
+                             "a\xe2\x80\x8b",
+                             "a\xc2\x85"
+                             "b",
+                             "a\xff\xfe"
+                             "b",
+                             "a\xc3",
+                             "a\xe2\x80"
+                             "b",
+                             "{}",
+                             "a{'b",
+                             "\t'x\t",
+                             "x'\xc3\xa9",
+                             "x'\xff",
+                             "no:such",
+                             "a=b",
+                             "a^b",
+                             "a~b",
+                             "a#b",
+                             "a]b"})
+        names.emplace_back(name);
+    setup how;
+    how.environment["LC_ALL"] = "C.UTF-8";
+    for (const std::string& name : names) how.args.push_back("/nonexistent/" + name);
+    const outcome cat = run("/bin/cat", "", how);
+    const outcome ants = run(ANTS, "", how);
+    // cat names itself as it was started.
+    const std::string said = "/bin/cat: ";
+    std::string expected = cat.err;
+    for (std::size_t at = 0; (at = expected.find(said, at)) != std::string::npos; at += 6)
+        if (at == 0 || expected[at - 1] == '\n') expected.replace(at, said.size(), "ants: ");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(ants.err, expected);
+    EXPECT_EQ(ants.status, 1);
+}
+
 // Output that cannot be written ends the run at once, said once: the files
 // after it are not read.
 TEST(Files, UnwritableOutputSaidOnce) {
