@@ -43,15 +43,19 @@ inline complaint complaint_for(const subjects& about, const advice& a) {
 }
 
 // The most bytes a waiting warning keeps: far more than any advice needs,
-// with white space kept as one space.
+// with each run of white space kept as one byte.
 constexpr std::size_t window = 256;
 
-// Byte c added to the bytes seen after a fault: white space as one space.
+// Byte c added to the bytes seen after a fault: white space as one byte, a
+// line feed where the run of it ends a line, else a space.
 inline void add_seen(std::string& seen, int c) {
-    if (!space(c))
+    if (!space(c)) {
         seen += static_cast<char>(c);
-    else if (seen.back() != ' ')
-        seen += ' ';
+    } else if (seen.size() > 1 && space(seen.back())) {
+        if (c == '\n') seen.back() = '\n';
+    } else {
+        seen += c == '\n' ? '\n' : ' ';
+    }
 }
 
 // What the rules have found of an input so far: how many instances are not
@@ -71,6 +75,12 @@ struct findings {
     // for that separator's fault to say where no digit follows it.
     std::string refused;
     place refused_after;
+    // The instance's length and the line of its count, read last, which
+    // advice weighs; and whether a message has said that the input looks
+    // like Windows-1252.
+    int length = 0;
+    long long count_line = 0;
+    bool told = false;
 };
 
 // The instance being read is not posed.
@@ -86,13 +96,19 @@ inline void warn(const input& in, findings& f, const complaint& c) {
     f.warning = findings::warned;
 }
 
+// The same, in the words that advice gives.
+inline void warn(const input& in, findings& f, const subjects& about, const advice& a) {
+    warn(in, f, complaint_for(about, a));
+    f.told = f.told || a.windows_1252;
+}
+
 // Byte c read while the first warning waits (EOF at the end): said as soon as
 // advice can say it.
 inline void see(const input& in, findings& f, int c) {
     if (f.warning != findings::waiting) return;
     const bool no_more = c == EOF || f.seen.size() >= window;
     if (!no_more) add_seen(f.seen, c);
-    if (const auto a = advise(f.wait, f.seen, no_more)) warn(in, f, complaint_for(f.about, *a));
+    if (const auto a = advise(f.wait, f.seen, no_more)) warn(in, f, f.about, *a);
 }
 
 // Tells the waiting warning of each byte the scanner fetches.
@@ -153,7 +169,7 @@ template <bool stop> void advised(input& in, findings& f, const spot& s, std::st
     } else {
         unposed(in, f);
         if (f.warning != findings::silent) return;
-        if (const auto a = advise(s, seen, false)) return warn(in, f, complaint_for(about, *a));
+        if (const auto a = advise(s, seen, false)) return warn(in, f, about, *a);
         f.wait = s;
         f.seen = std::move(seen);
         f.about = about;
@@ -182,7 +198,13 @@ inline spot spot_of(const input& in, findings& f, wanted field, int count, place
         s.number_field = in.last.field;
         s.number_value = in.last.value;
         s.touching = same(at, in.last.after);
+        s.after_number = before(in.item, in.last.after);
     }
+    s.length = f.length;
+    s.length_line = in.header.line;
+    s.count_line = f.count_line;
+    s.fault_line = at.line;
+    s.told = f.told;
     if (!f.refused.empty() && same(at, f.refused_after)) s.refused = std::move(f.refused);
     f.refused.clear();
     return s;
@@ -228,19 +250,26 @@ inline void skip_bom(input& in) {
     std::string seen(1, static_cast<char>(first));
     for (const int mark : {0xbb, 0xbf}) {
         in.ahead = unread;
-        const int next = look(in);
-        if (next != EOF) add_seen(seen, next);
-        if (next != mark) break;
+        if (look(in) != mark) break;
+        seen += static_cast<char>(mark);
     }
-    if (seen == "\xef\xbb\xbf") {
+    if (seen.size() == 3) {
         in.ahead = unread;
         return;
     }
-    spot s;
-    s.field = wanted::length;
-    subjects about;
-    about.fault = {place{}, 1, 0, ""};
-    fault(in, complaint_for(about, read_on(in, s, seen)));
+    // Not the mark: the character that EF begins, read whole, is named; where
+    // there is none, EF is the first byte of a mark whose others are gone.
+    while (continues(seen, look(in))) {
+        seen += static_cast<char>(in.ahead);
+        in.ahead = unread;
+    }
+    std::string words = shown(first) + " where a length should begin";
+    if (whole_character(seen)) {
+        spot s;
+        s.field = wanted::length;
+        words = advise(s, seen, true)->words;
+    }
+    fault(in, place{}, 0, words);
 }
 
 // A header of no ants reads no entry, and only an entry's heading consumes a
@@ -274,10 +303,14 @@ inline void skip_bom(input& in) {
             s.refused = "length " + std::to_string(in.last.value) + " is below 0";
     }
     std::string seen(1, static_cast<char>(c));
-    const advice a = read_on(in, s, seen);
+    advice a = read_on(in, s, seen);
     if (f.warning == findings::waiting) {
         for (std::size_t i = 1; i < seen.size(); ++i) see(in, f, static_cast<unsigned char>(seen[i]));
         end_waiting(in, f);
+        // Said once: where the warning has said that the input looks like
+        // Windows-1252, the error does not again.
+        s.told = f.told;
+        a = *advise(s, seen, true);
     }
     fault(in, complaint_for(about, a));
 }
@@ -338,6 +371,7 @@ template <bool stop>
 [[gnu::noinline, gnu::cold]] void wrong_heading(input& in, findings& f, int c, int x, place position, int n) {
     spot s = spot_of(in, f, wanted::heading, n, in.item);
     s.number_value = x;
+    s.position_line = position.line;
     subjects about;
     about.fault = {in.item, in.instance, in.ant, ""};
     about.before = {position, in.instance, in.ant, ""};
@@ -361,6 +395,7 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
     scan_space<stop>(in, f);
     in.header = in.at;
     met found = scan_number<stop>(in, f, l, "length");
+    f.length = l;
     if (found == met::end) return;
     if (found != met::number) {
         no_number<stop>(in, f, found, wanted::length, n, f.heading);
@@ -372,6 +407,7 @@ template <bool stop> [[gnu::always_inline]] inline void read_posed_header(input&
     found = scan_number<stop>(in, f, n, "ant count");
     if (found == met::end) return complain<stop>(in, f, in.at, 0, [] { return "the input ended after the length"; });
     if (found != met::number) return no_number<stop>(in, f, found, wanted::count, last_count, -1);
+    f.count_line = in.item.line;
     if (n < 1) refused<stop>(in, f, 0, [&] { return "ant count " + std::to_string(n) + " is below 1"; });
     scan_space<stop>(in, f);
     if (ended(in))

@@ -13,7 +13,7 @@ namespace {
 
 // A fault where field was wanted: after the number written (of its field,
 // right before the fault where touching), in instance 1, ant 1 of a count
-// of 3, unless a row says otherwise.
+// of 3 on a stick of length 10, all on one line, unless a row says otherwise.
 spot at(wanted field, std::string number = "", const char* number_field = "", bool touching = false) {
     spot s;
     s.field = field;
@@ -21,15 +21,19 @@ spot at(wanted field, std::string number = "", const char* number_field = "", bo
     s.number_field = number_field;
     s.number_value = s.number.empty() ? 0 : std::stoi(s.number);
     s.touching = touching;
+    s.after_number = !s.number.empty();
     s.instance = 1;
     s.ant = field == wanted::position || field == wanted::heading ? 1 : 0;
     s.count = 3;
+    s.length = 10;
+    s.length_line = s.count_line = s.position_line = s.fault_line = 1;
     return s;
 }
 
 spot after_heading(wanted field, char heading) {
     spot s = at(field);
     s.after_heading = true;
+    s.after_number = false;
     s.heading = heading;
     s.instance = 2;
     s.ant = field == wanted::position ? 2 : 0;
@@ -39,6 +43,7 @@ spot after_heading(wanted field, char heading) {
 spot with(spot s, long long instance, int ant) {
     s.instance = instance;
     s.ant = ant;
+    if (ant > 1) s.after_number = false; // a heading stands between
     return s;
 }
 
@@ -47,8 +52,23 @@ spot whole_digits(spot s) {
     return s;
 }
 
+// The lines of the length, the count, the first position and the fault.
+spot lines(spot s, long long length, long long count, long long position, long long fault) {
+    s.length_line = length;
+    s.count_line = count;
+    s.position_line = position;
+    s.fault_line = fault;
+    return s;
+}
+
+spot told(spot s) {
+    s.told = true;
+    return s;
+}
+
 const spot position_3_touching = at(wanted::heading, "3", "position", true);
 const spot length_10_touching = at(wanted::count, "10", "length", true);
+const spot count_2_before_position = at(wanted::position, "2", "ant count");
 
 struct advice_row {
     const char* what;
@@ -61,37 +81,108 @@ struct advice_row {
 
 const std::vector<advice_row>& rows() {
     static const std::vector<advice_row> all{
-        // a character: whole, broken off, or not yet
+        // a character: whole, broken off, or not yet; named by Unicode
         {"a character, whole", at(wanted::position), "\xc3\xa9", false, subject::fault,
-         "'\xc3\xa9' (U+00E9) where a position should begin"},
+         "'\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE) where a position should begin"},
+        {"a character with no name in the table", at(wanted::position), "\xf0\x9f\x90\x9c", false, subject::fault,
+         "'\xf0\x9f\x90\x9c' (U+1F41C) where a position should begin"},
         {"a character begun", at(wanted::position), "\xe2\x80", false, std::nullopt, ""},
         {"a character broken off", at(wanted::position), "\xe2\x80 ", false, subject::fault,
          "byte 0xe2 where a position should begin"},
         {"a character cut by the end", at(wanted::position), "\xe2\x80", true, subject::fault,
          "byte 0xe2 where a position should begin"},
-        {"a look-alike and what to write", at(wanted::length), "\xef\xbc\x99", false, subject::fault,
-         "'\xef\xbc\x99' (U+FF19, a full-width digit) where a length should begin: write 9"},
-        {"an invisible character by code point", at(wanted::count), "\xc2\xa0", false, subject::fault,
-         "U+00A0 (a no-break space) where the ant count should begin: write a plain space"},
-        {"a character as a heading", at(wanted::heading, "3", "position"), "\xe2\x80\x9c", false, subject::fault,
-         "heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R"},
+        {"a look-alike digit", at(wanted::length), "\xef\xbc\x99", false, subject::fault,
+         "'\xef\xbc\x99' (U+FF19 FULLWIDTH DIGIT NINE) where a length should begin: write 9"},
+        {"a digit of another script", at(wanted::position), "\xd9\xa1", false, subject::fault,
+         "'\xd9\xa1' (U+0661 ARABIC-INDIC DIGIT ONE) where a position should begin: write 1"},
+        {"a Cyrillic letter like a digit", at(wanted::position), "\xd0\x97", false, subject::fault,
+         "'\xd0\x97' (U+0417 CYRILLIC CAPITAL LETTER ZE) where a position should begin: write 3"},
+        {"a Greek letter like a letter like a digit", at(wanted::count), "\xce\x9f", false, subject::fault,
+         "'\xce\x9f' (U+039F GREEK CAPITAL LETTER OMICRON) where the ant count should begin: write 0"},
+        {"a minus sign", at(wanted::position), "\xe2\x88\x92", false, subject::fault,
+         "'\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: write -"},
+        {"the last dash of its block", at(wanted::position), "\xe2\x80\x95", false, subject::fault,
+         "'\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: write -"},
+        {"a full-width letter as a heading", at(wanted::heading, "3", "position"), "\xef\xbc\xb2", false,
+         subject::fault,
+         "heading '\xef\xbc\xb2' (U+FF32 FULLWIDTH LATIN CAPITAL LETTER R) is neither L nor R: write R"},
+        {"an arrow as a heading", at(wanted::heading, "3", "position"), "\xe2\x86\x90", false, subject::fault,
+         "heading '\xe2\x86\x90' (U+2190 LEFTWARDS ARROW) is neither L nor R: write L"},
+        {"a digit as a heading is not one", at(wanted::heading, "3", "position"), "\xef\xbc\x93", false, subject::fault,
+         "heading '\xef\xbc\x93' (U+FF13 FULLWIDTH DIGIT THREE) is neither L nor R"},
+        {"an invisible space by its name", at(wanted::count), "\xc2\xa0", false, subject::fault,
+         "U+00A0 (NO-BREAK SPACE) where the ant count should begin: write a plain space"},
+        {"a thin space", at(wanted::heading, "3", "position"), "\xe2\x80\x89", false, subject::fault,
+         "heading U+2009 (THIN SPACE) is neither L nor R: write a plain space"},
+        {"a mark that shows nothing", at(wanted::heading, "3", "position"), "\xe2\x80\x8b", false, subject::fault,
+         "heading U+200B (ZERO WIDTH SPACE) is neither L nor R: delete it"},
+        {"a soft hyphen", at(wanted::position), "\xc2\xad", false, subject::fault,
+         "U+00AD (SOFT HYPHEN) where a position should begin: delete it"},
+        {"a byte-order mark inside", at(wanted::length), "\xef\xbb\xbf", false, subject::fault,
+         "U+FEFF (BYTE ORDER MARK) where a length should begin: delete it"},
+        {"a curly quote", at(wanted::heading, "3", "position"), "\xe2\x80\x9c", false, subject::fault,
+         "heading '\xe2\x80\x9c' (U+201C LEFT DOUBLE QUOTATION MARK) is neither L nor R: delete it"},
+        {"a byte of Windows-1252", at(wanted::heading, "3", "position"), "\x93R", false, subject::fault,
+         "heading byte 0x93 (\xe2\x80\x9c in Windows-1252) is neither L nor R: the input looks like Windows-1252; save "
+         "it as UTF-8"},
+        {"said once", told(at(wanted::position)), "\xe0 ", false, subject::fault,
+         "byte 0xe0 (\xc3\xa0 in Windows-1252) where a position should begin"},
+        {"a byte that Windows-1252 leaves out", at(wanted::position), "\x81 ", false, subject::fault,
+         "byte 0x81 where a position should begin"},
+        // digits grouped by a space
+        {"thousands grouped by a narrow no-break space", length_10_touching,
+         "\xe2\x80\xaf"
+         "000 ",
+         false, subject::before,
+         "the length 10\xe2\x80\xaf"
+         "000 groups its digits with U+202F (NARROW NO-BREAK SPACE): write 10000"},
+        {"by a thin space, twice", length_10_touching,
+         "\xe2\x80\x89"
+         "000\xe2\x80\x89"
+         "000\n",
+         false, subject::before,
+         "the length 10\xe2\x80\x89"
+         "000\xe2\x80\x89"
+         "000 groups its digits with U+2009 (THIN SPACE): write "
+         "10000000"},
+        {"a space before other than three digits", length_10_touching,
+         "\xc2\xa0"
+         "5 ",
+         false, subject::fault, "U+00A0 (NO-BREAK SPACE) where the ant count should begin: write a plain space"},
+        {"grouped digits, more to come", length_10_touching,
+         "\xe2\x80\xaf"
+         "00",
+         false, std::nullopt, ""},
         // a heading written as a word
         {"a word begun", at(wanted::heading, "5", "position"), "Ri", false, std::nullopt, ""},
-        {"a word ended by white space", at(wanted::heading, "5", "position"), "Right ", false, subject::fault,
+        {"a word ended by white space", at(wanted::heading, "5", "position"), "Right\n", false, subject::fault,
          "heading 'Right' is a word: write R"},
         {"a word ended by the input", at(wanted::heading, "5", "position"), "left.", true, subject::fault,
          "heading 'left.' is a word: write L"},
         {"any other word", at(wanted::heading, "5", "position"), "East\n", false, subject::fault,
          "heading 'East' is a word: write R or L"},
-        {"headings run together are no word", at(wanted::heading, "5", "position"), "lR ", false, subject::fault,
+        {"a word that may stand before a heading", at(wanted::heading, "5", "position"), "East ", false, std::nullopt,
+         ""},
+        {"headings run together are no word", at(wanted::heading, "5", "position"), "lR\n", false, subject::fault,
          "heading 'l' is neither L nor R"},
         {"a word past 24 letters, without its end", at(wanted::heading, "5", "position"),
          "Rightwardsandonwardsandupwards", false, subject::fault,
          "heading 'Rightwardsandonwardsandu...' is a word: write R or L"},
         {"a word run on from the heading before", after_heading(wanted::position, 'R'), "ight ", false, subject::before,
          "heading 'Right' is a word: write R"},
-        {"a heading before that runs on in no word", after_heading(wanted::position, 'R'), "L ", false, subject::fault,
+        {"a heading before that runs on in no word", after_heading(wanted::position, 'R'), "L x", false, subject::fault,
          "'L' where a position should begin"},
+        // a unit or a word after a number
+        {"a unit between a position and its heading", at(wanted::heading, "1", "position"), "cm R\n", false,
+         subject::fault, "heading 'cm' is a unit before the heading R: delete it"},
+        {"a word between them", at(wanted::heading, "1", "position"), "East L ", false, subject::fault,
+         "heading 'East' is a word before the heading L: delete it"},
+        {"a heading on the next line is the next entry's", at(wanted::heading, "1", "position"), "cm\nR", false,
+         subject::fault, "heading 'cm' is a word: write R or L"},
+        {"a unit after a length", at(wanted::count, "10", "length"), "cm 2", false, subject::fault,
+         "'cm' after the length 10 is a unit: delete it"},
+        {"a word after the count", count_2_before_position, "ants\n1", false, subject::fault,
+         "'ants' after the ant count 2 is a word: delete it"},
         // a separator after a number
         {"a decimal point", position_3_touching, ".5 ", false, subject::before,
          "the position 3.5 is not a whole number"},
@@ -99,8 +190,10 @@ const std::vector<advice_row>& rows() {
          "the position 3.00 is written with a decimal point: write 3"},
         {"a decimal comma: a heading follows", position_3_touching, ",5 L", false, subject::before,
          "the position 3,5 is not a whole number"},
+        {"a decimal comma: a heading right after it", position_3_touching, ",5L", false, subject::before,
+         "the position 3,5 is not a whole number"},
         {"a decimal comma and zeros alone", position_3_touching, ",00 R", false, subject::before,
-         "the position 3,00 is not a whole number"},
+         "the position 3,00 is written with a decimal comma: write 3"},
         {"a comma between numbers: no heading follows", position_3_touching, ",5 4", false, subject::before,
          "the position 3,5 is written with a comma: numbers are separated by white space, not commas"},
         {"a comma and digits, then a heading other than L or R", position_3_touching, ",5 l", false, subject::before,
@@ -111,14 +204,30 @@ const std::vector<advice_row>& rows() {
         {"digits still coming", position_3_touching, ",5", false, std::nullopt, ""},
         {"a separator with no digit after it", position_3_touching, ".x", false, subject::fault,
          "heading '.' is neither L nor R"},
+        {"a decimal comma in a length, or two numbers", length_10_touching, ",5 ", false, subject::before,
+         "the length 10,5 is written with a comma: as a decimal comma, it is not a whole number; between two "
+         "numbers, write white space for it: 10 5"},
+        {"a point before three digits: a decimal, or thousands", length_10_touching, ".000 ", false, subject::before,
+         "the length 10.000 is written with a point: as a decimal point, write 10; as a thousands separator, write "
+         "10000"},
+        {"a comma before three digits: thousands, or a decimal", length_10_touching, ",500 ", false, subject::before,
+         "the length 10,500 is written with a comma: as a thousands separator, write 10500; as a decimal comma, it "
+         "is not a whole number"},
         {"thousands", length_10_touching, ",000,000 ", false, subject::before,
          "the length 10,000,000 is written with a separator: write 10000000"},
+        {"thousands by points", length_10_touching, ".000.000 ", false, subject::before,
+         "the length 10.000.000 is written with a separator: write 10000000"},
         {"thousands, then a comma alone", length_10_touching, ",000,x", false, subject::before,
-         "the length 10,000 is written with a separator: write 10000"},
+         "the length 10,000 is written with a comma: as a thousands separator, write 10000; as a decimal comma, "
+         "write 10"},
         {"a group that is not three digits", length_10_touching, ",000,00 ", false, subject::before,
          "the length 10,000,00 is written with a comma: numbers are separated by white space, not commas"},
         {"thousands that do not fit", length_10_touching, ",000,000,000 ", false, subject::before,
-         "the length 10,000,000,000 is written with a separator, and does not fit in 32 bits"},
+         "the length 10,000,000,000 is written with a separator: 10000000000 does not fit in 32 bits"},
+        {"thousands that the rules refuse", at(wanted::count, "-2", "length", true), ",147,483,648 ", false,
+         subject::before, "the length -2,147,483,648 is written with a separator: -2147483648 is below 0"},
+        {"a whole position off the stick", position_3_touching, ".000.000 R", false, subject::before,
+         "the position 3.000.000 is written with a separator: 3000000 is off the stick (0 to 10)"},
         {"decimals cut at 32 bits", length_10_touching, ".99999999999", false, subject::before,
          "the length 10.9999999999... is not a whole number"},
         {"decimals named whole where the reading ends, past 64 bits too", whole_digits(length_10_touching),
@@ -126,6 +235,10 @@ const std::vector<advice_row>& rows() {
          "the length 10.99999999999999999999999 is not a whole number"},
         {"a separator apart from the number", at(wanted::count, "10", "length"), ".5 ", false, subject::fault,
          "'.' where the ant count should begin"},
+        {"a semicolon between numbers", length_10_touching, ";2", false, subject::fault,
+         "';' after the length 10: numbers are separated by white space, not semicolons"},
+        {"a semicolon before a comment", length_10_touching, "; two", false, subject::fault,
+         "';' where the ant count should begin: the input has no comments"},
         // a number where the heading should be
         {"the next header and its first entry", at(wanted::heading, "10", "position"), "1 3 R", false, subject::before,
          "10 1 reads as a header: the instance may have fewer entries than its count of 3 says"},
@@ -139,17 +252,40 @@ const std::vector<advice_row>& rows() {
          "the ant at position 10 has no heading (L or R)"},
         {"a sign where the heading should be", at(wanted::heading, "10", "position"), "+", false, subject::after_number,
          "the ant at position 10 has no heading (L or R)"},
+        {"a count of instances on a line of its own", lines(at(wanted::heading, "2", "position"), 1, 2, 2, 3), "1 R\n",
+         false, subject::header,
+         "the input begins with 10 alone on its line, as files with a count of instances do: ants reads no such "
+         "count; delete that line"},
+        {"not where the entry after it is off that stick", lines(at(wanted::heading, "2", "position"), 1, 2, 2, 3),
+         "5 R\n", false, subject::after_number, "the ant at position 2 has no heading (L or R)"},
+        // a heading where a position should be
+        {"heading first, the entries on lines below", lines(at(wanted::position, "2", "ant count"), 1, 1, 0, 2),
+         "R 3\n", false, subject::fault, "the entry R 3 is written heading first: write 3 R"},
+        {"heading first after the first entry", with(at(wanted::position, "2", "ant count"), 1, 2), "L 9 ", false,
+         subject::fault, "the entry L 9 is written heading first: write 9 L"},
+        {"a count on a line of its own: no count", lines(at(wanted::position, "1", "ant count"), 1, 2, 0, 2), "R 5\n",
+         false, subject::header, "the header has a length but no ant count: 1 R reads as an ant's entry"},
+        {"a heading and no number after it: no count", at(wanted::position, "3", "ant count"), "L\n", true,
+         subject::header, "the header has a length but no ant count: 3 L reads as an ant's entry"},
+        {"all on one line: both", at(wanted::position, "2", "ant count"), "R 3 ", false, subject::fault,
+         "'R' where a position should begin: the header may have no ant count (2 R reads as an ant's entry), or the "
+         "entries be written heading first (R 3: write 3 R)"},
+        {"letters for digits", at(wanted::position, "2", "ant count"), "l R\n", false, subject::fault,
+         "'l' where a position should begin: letters for digits; write 1"},
+        {"letters and digits", at(wanted::position, "2", "ant count"), "1O L\n", false, subject::fault,
+         "'1O' where a position should begin: letters for digits; write 10"},
         // typos where a number should begin
         {"a comment", at(wanted::length), "#", false, subject::fault,
          "'#' where a length should begin: the input has no comments"},
+        {"a comment of two slashes", at(wanted::length), "//", false, subject::fault,
+         "'/' where a length should begin: the input has no comments"},
+        {"one slash", at(wanted::length), "/5", false, subject::fault, "'/' where a length should begin"},
         {"a heading where a header should begin", with(at(wanted::length), 2, 0), "L", false, subject::fault,
          "heading 'L' where a length should begin: instance 1 may have more entries than its count of 3 says"},
         {"a header row", at(wanted::length), "l", false, subject::fault,
          "'l' where a length should begin: the input has no header row, and begins with a number"},
-        {"a header row over the entries", at(wanted::position), "x", false, subject::fault,
-         "'x' where a position should begin: the input has no header row, and begins with a number"},
-        {"a header with no count", at(wanted::position, "1", "ant count"), "R", false, subject::header,
-         "the header has a length but no ant count: 1 R reads as an ant's entry"},
+        {"a header row over the entries", at(wanted::position, "2", "ant count"), "x dir\n", false, subject::fault,
+         "'x' where a position should begin: the entries have no header row, and each begins with its position"},
         {"a byte that shows nothing", at(wanted::count), std::string(1, '\0'), false, subject::fault,
          "byte 0x00 where the ant count should begin"},
     };

@@ -368,7 +368,7 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
          "10 1 3 R",
          "", stop("1:1: instance 1", "byte 0xef")},
         {"\xEF\xBC\x93", "",
-         "ants: standard input:1:1: instance 1: '\xEF\xBC\x93' (U+FF13, a full-width digit) where a length should "
+         "ants: standard input:1:1: instance 1: '\xEF\xBC\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a length should "
          "begin: write 3\n"},
         // a separator after a count, which is below 1 here, and no digit
         // after it: the count
@@ -378,12 +378,14 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         {"10 1 3 R\n10 0\nR 10 1 3 R\n", line(7, 3),
          "ants: standard input:3:1: instance 3: heading 'R' where a length should begin: instance 2 "
          "may have more entries than its count of 0 says\n"},
-        {"10,000 2 1 R 5 L\n", "",
-         "ants: standard input:1:1: instance 1: the length 10,000 is written with a separator: write 10000\n"},
+        {"10,000,000 2 1 R 5 L\n", "",
+         "ants: standard input:1:1: instance 1: the length 10,000,000 is written with a separator: write 10000000\n"},
         {"10 0.5 1 R\n", "", "ants: standard input:1:4: instance 1: the ant count 0.5 is not a whole number\n"},
-        // a negative number with a separator: its sign once
-        {"10 -1,000 1 R\n", "",
-         "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a separator: write -1000\n"},
+        // a negative number with a separator: its sign once, and why the count
+        // it would be is refused
+        {"10 -1,000,000 1 R\n", "",
+         "ants: standard input:1:4: instance 1: the ant count -1,000,000 is written with a separator: -1000000 is "
+         "below 1\n"},
         // a point apart from the number before it, or with no number before it
         {"10 0 .5", "", stop("1:6: instance 2", "'.'")},
         {".5", "", stop("1:1: instance 1", "'.'")},
@@ -511,7 +513,8 @@ TEST(Warnings, SaidBeforeMoreInputComes) {
         {"10 2\n3 R\n4 Left\n", warning("3:3", "instance 1, ant 2: heading 'Left' is a word: write L"),
          line(7, 4) + line(6, 4), "", line(6, 4), unposed(2)},
         {"10 1\n3 \xe2\x80\x9cR\n",
-         warning("2:3", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R"),
+         warning("2:3", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C LEFT DOUBLE QUOTATION MARK) is neither L "
+                        "nor R: delete it"),
          line(7, 3) + line(7, 3) + line(7, 3) + line(7, 3), "", "", unposed(4)},
     };
     for (const round& r : rounds) {

@@ -47,6 +47,7 @@ std::string shown(int c) {
 
 bool white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool digit(int c) { return c >= '0' && c <= '9'; }
+bool letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The line for the ants given as position -> (facing left, facing right),
 // each named by that position, where it started. Ants that meet and turn are
@@ -254,49 +255,8 @@ private:
             if (value < 0) fail(last_->begins, 0, "length " + std::to_string(value) + " is below 0");
         }
         // a point or a separator right after the number read last, and a digit after it
-        if ((c == '.' || c == ',') && last_ && last_->ends == i_ && digit(peek(1))) {
-            std::string text = last_->text + static_cast<char>(c);
-            advance();
-            // groups of three after commas go on as one number
-            for (std::size_t group = 0;; group = 0) {
-                while (digit(peek())) {
-                    text += static_cast<char>(peek());
-                    advance();
-                    ++group;
-                }
-                if (c != ',' || group != 3 || peek() != ',' || !digit(peek(1))) break;
-                text += ',';
-                advance();
-            }
-            // a point and zeros alone mark a whole number; three digits after
-            // a comma are a thousands separator, any other count two numbers
-            // run together; advice never names a number beyond 32 bits
-            std::string what = "the " + last_->field + " " + text;
-            const std::string whole = text.substr(0, text.find(static_cast<char>(c)));
-            const std::string decimals = text.substr(whole.size() + 1);
-            if (c == '.') {
-                what += decimals.find_first_not_of('0') == std::string::npos
-                            ? " is written with a decimal point: write " + whole
-                            : " is not a whole number";
-            } else if (decimals.size() % 4 != 3 || [&] {
-                           for (std::size_t at = 3; at < decimals.size(); at += 4)
-                               if (decimals[at] != ',') return true;
-                           return false;
-                       }()) {
-                what += " is written with a comma: numbers are separated by white space, not commas";
-            } else {
-                std::string joined = whole;
-                for (const char d : decimals)
-                    if (d != ',') joined += d;
-                const std::size_t first = joined.find_first_not_of("+-0");
-                const bool fits =
-                    first == std::string::npos || (joined.size() - first <= 10 && std::stoll(joined) <= 2147483647LL &&
-                                                   std::stoll(joined) >= -2147483648LL);
-                what += fits ? " is written with a separator: write " + joined
-                             : " is written with a separator, and does not fit in 32 bits";
-            }
-            fail(last_->begins, 0, what);
-        }
+        if ((c == '.' || c == ',') && last_ && last_->ends == i_ && digit(peek(1)))
+            fail(last_->begins, 0, separated(c));
         // a NUL beside the first character, then an ASCII one and a NUL:
         // UTF-16 written without its mark
         if (c == 0 && instance_ == 1 && here.line == 1 &&
@@ -310,7 +270,36 @@ private:
         if (count_read_) ++instance_;
         const bool length = count_read_ || header_starts_ == i_;
         const std::string wanted = length ? " where a length should begin" : " where the ant count should begin";
+        // a semicolon between two numbers, as a spreadsheet exports them
+        if (c == ';' && last_ && last_->ends == i_ &&
+            (digit(peek(1)) || ((peek(1) == '-' || peek(1) == '+') && digit(peek(2)))))
+            fail(here, 0,
+                 "';' after the " + last_->field + " " + last_->text +
+                     ": numbers are separated by white space, not semicolons");
         if (c == '#' || c == ';') fail(here, 0, shown(c) + wanted + ": the input has no comments");
+        // a word after a number, with nothing but white space between, and a
+        // number after it: to delete; a lone heading letter is no such word
+        if (last_ && letter(c) &&
+            std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(last_->ends),
+                        bytes_.begin() + static_cast<std::ptrdiff_t>(i_),
+                        [](char b) { return white(static_cast<unsigned char>(b)); })) {
+            std::size_t k = i_;
+            std::string word;
+            while (k < bytes_.size() && (letter(static_cast<unsigned char>(bytes_[k])) || bytes_[k] == '.') &&
+                   word.size() <= 24)
+                word += bytes_[k++];
+            while (k < bytes_.size() && white(static_cast<unsigned char>(bytes_[k]))) ++k;
+            const int next = k < bytes_.size() ? static_cast<unsigned char>(bytes_[k]) : EOF;
+            const bool lone_heading = word.size() == 1 && (c == 'L' || c == 'R' || c == 'l' || c == 'r');
+            const std::vector<std::string> units{"m",   "cm",   "mm",     "km",      "dm",  "in", "ft",   "yd",   "s",
+                                                 "sec", "secs", "second", "seconds", "min", "u",  "unit", "units"};
+            if (!lone_heading && word.size() <= 24 && word.find('.') == std::string::npos &&
+                (digit(next) || next == '-' || next == '+'))
+                fail(here, 0,
+                     "'" + word + "' after the " + last_->field + " " + last_->text + " is " +
+                         (std::find(units.begin(), units.end(), word) != units.end() ? "a unit" : "a word") +
+                         ": delete it");
+        }
         if ((c == 'L' || c == 'R' || c == 'l' || c == 'r') && instance_ > 1)
             fail(here, 0,
                  "heading " + shown(c) + wanted + ": instance " + std::to_string(instance_ - 1) +
@@ -318,6 +307,70 @@ private:
         if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && instance_ == 1 && length)
             fail(here, 0, shown(c) + wanted + ": the input has no header row, and begins with a number");
         fail(here, 0, next_shown() + wanted);
+    }
+
+    // Why the rules refuse the number written as text for the field, or "".
+    static std::string refusal(const std::string& field, const std::string& text) {
+        const std::size_t first = text.find_first_not_of("+-0");
+        if (first != std::string::npos &&
+            (text.size() - first > 10 || std::stoll(text) > 2147483647LL || std::stoll(text) < -2147483648LL))
+            return "does not fit in 32 bits";
+        const long long value = first == std::string::npos ? 0 : std::stoll(text);
+        if (field == "length" && value < 0) return "is below 0";
+        if (field == "ant count" && value < 1) return "is below 1";
+        return "";
+    }
+    static std::string write_or_why(const std::string& field, const std::string& text) {
+        const std::string why = refusal(field, text);
+        return why.empty() ? "write " + text : text + " " + why;
+    }
+
+    // A point or a comma c right after the number read last, and the digits
+    // after it, all of them, as the reading stops here: groups of three after
+    // the same separator are thousands; one group of three is thousands or
+    // decimals; other digits after a point are decimals, and after a comma
+    // decimals or a second number. What to write is a number the rules take,
+    // or the words say why not.
+    std::string separated(int c) {
+        const std::string sep(1, static_cast<char>(c));
+        std::vector<std::string> groups;
+        advance();
+        for (;;) {
+            std::string group;
+            while (digit(peek())) {
+                group += static_cast<char>(peek());
+                advance();
+            }
+            groups.push_back(group);
+            if (group.size() != 3 || peek() != c || !digit(peek(1))) break;
+            advance();
+        }
+        std::string decimals, joined = last_->text;
+        for (const std::string& g : groups) {
+            decimals += (decimals.empty() ? "" : sep) + g;
+            joined += g;
+        }
+        const std::string& field = last_->field;
+        const std::string what = "the " + field + " " + last_->text + sep + decimals;
+        const bool threes =
+            std::all_of(groups.begin(), groups.end(), [](const std::string& g) { return g.size() == 3; });
+        if (groups.size() > 1)
+            return threes     ? what + " is written with a separator: " + write_or_why(field, joined)
+                   : c == '.' ? what + " is not a whole number"
+                              : what + " is written with a comma: numbers are separated by white space, not commas";
+        const bool zeros = decimals.find_first_not_of('0') == std::string::npos;
+        const std::string as_decimal = zeros ? write_or_why(field, last_->text) : "it is not a whole number";
+        if (threes && c == '.')
+            return what + " is written with a point: as a decimal point, " + as_decimal +
+                   "; as a thousands separator, " + write_or_why(field, joined);
+        if (threes)
+            return what + " is written with a comma: as a thousands separator, " + write_or_why(field, joined) +
+                   "; as a decimal comma, " + as_decimal;
+        if (c == '.')
+            return zeros ? what + " is written with a decimal point: " + as_decimal : what + " is not a whole number";
+        const std::string why = refusal(field, last_->text);
+        return what + " is written with a comma: as a decimal comma, " + as_decimal + "; between two numbers, " +
+               (why.empty() ? "write white space for it: " + last_->text + " " + decimals : last_->text + " " + why);
     }
 
     void read(std::string& out) {
@@ -390,20 +443,23 @@ TEST(Model, KnownRows) {
           "may have more entries than its count of 0 says\n",
           1}},
         {"10 -1,000 1 R\n",
-         {"", "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a separator: write -1000\n",
+         {"",
+          "ants: standard input:1:4: instance 1: the ant count -1,000 is written with a comma: as a thousands "
+          "separator, -1000 is below 1; as a decimal comma, -1 is below 1\n",
           1}},
         {"10 0,5 1 R\n",
          {"",
-          "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: numbers are separated "
-          "by white space, not commas\n",
+          "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: as a decimal comma, it is "
+          "not a whole number; between two numbers, 0 is below 1\n",
           1}},
         {"10 0.00 1 R\n",
-         {"", "ants: standard input:1:4: instance 1: the ant count 0.00 is written with a decimal point: write 0\n",
+         {"",
+          "ants: standard input:1:4: instance 1: the ant count 0.00 is written with a decimal point: 0 is below 1\n",
           1}},
         {"10 -3,000,000 1 R\n",
          {"",
-          "ants: standard input:1:4: instance 1: the ant count -3,000,000 is written with a separator: write "
-          "-3000000\n",
+          "ants: standard input:1:4: instance 1: the ant count -3,000,000 is written with a separator: -3000000 is "
+          "below 1\n",
           1}},
         {"\xEF\xBB"
          "10 1 3 R",
@@ -436,14 +492,18 @@ std::string stream(std::mt19937& rng) {
                                           ";",           "0",          "-0",  "+7",    "0003",
                                           ".5",          ",5",         "1.5", "2,000", "-1,000",
                                           "99999999999", "2147483647", "-\t", "+\n",   std::string(1, '\0'),
-                                          "\x80"};
+                                          "\x81"};
     // Characters of UTF-8 of each length, and bytes that are none: stray
     // continuation bytes, an overlong form, a surrogate, past U+10FFFF, and
-    // sequences cut short by ASCII (\x37 is a 7) or by another.
+    // sequences cut short by ASCII (\x37 is a 7) or by another. The characters
+    // are of none of the blocks whose characters messages name, and the stray
+    // bytes stand where none is taken for Windows-1252's: 81 and 90 are none
+    // of its characters, and the others come before another byte that is not
+    // ASCII.
     const std::vector<std::string> characters{
-        "\xC3\xA9",     "\xE2\x82\xAC", "\xF0\x9F\x90\x9C", "\xE0\xA0\x80", "\xF4\x8F\xBF\xBF",
-        "\xC3\xA9\xA9", "\xBF\xBF",     "\xC0\x80",         "\xED\xA0\x80", "\xF4\x90\x80\x80",
-        "\xE2\x82x",    "\xF0\x9F\x90", "\xE2\x82\xC3\xA9", "\xC3\t\xA9",   "\xE2\x82\x37\x80"};
+        "\xC8\x80",     "\xE2\x8C\x9A", "\xF0\x9F\x90\x9C", "\xE0\xA0\x80",   "\xF4\x8F\xBF\xBF",
+        "\xC8\x80\x81", "\x81\x90",     "\xC0\x81",         "\xED\xA0\x81",   "\xF4\x90\x80\x81",
+        "\xE2\x82x",    "\xF0\x9F\x90", "\xE2\x82\xC8\x80", "\xE2\x82\t\x81", "\xE2\x82\x37\x81"};
     std::string text;
     switch (pick(12)) {
     case 0: text += "\xEF\xBB\xBF"; break;

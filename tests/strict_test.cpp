@@ -109,24 +109,35 @@ std::vector<fault_row> likely_typos() {
         // a number that is not whole, or written with a separator
         {"10 2 3.5 L 4 R\n", "", fault("1:6", "instance 1, ant 1: the position 3.5 is not a whole number")},
         {"10 2.25 1 R 3 L\n", "", fault("1:4", "instance 1: the ant count 2.25 is not a whole number")},
+        {"10,000,000 2 1 R 5 L\n", "",
+         fault("1:1", "instance 1: the length 10,000,000 is written with a separator: write 10000000")},
+        {"10 1 3 R\n+01,000,000 1 4 L\n", line(7, 3),
+         fault("2:1", "instance 2: the length +01,000,000 is written with a separator: write +01000000")},
+        // one group of three: thousands, or decimals; both are named
         {"10,000 2 1 R 5 L\n", "",
-         fault("1:1", "instance 1: the length 10,000 is written with a separator: write 10000")},
-        {"10 1 3 R\n+01,000 1 4 L\n", line(7, 3),
-         fault("2:1", "instance 2: the length +01,000 is written with a separator: write +01000")},
+         fault("1:1", "instance 1: the length 10,000 is written with a comma: as a thousands separator, write 10000; "
+                      "as a decimal comma, write 10")},
+        {"10.500 2 1 R 5 L\n", "",
+         fault("1:1", "instance 1: the length 10.500 is written with a point: as a decimal point, it is not a whole "
+                      "number; as a thousands separator, write 10500")},
+        {"10.000.000 2 1 R 5 L\n", "",
+         fault("1:1", "instance 1: the length 10.000.000 is written with a separator: write 10000000")},
         // a decimal comma: one or two digits after a position's comma, then
         // white space and a heading
         {"100 1 1,5 L\n", "", fault("1:7", "instance 1, ant 1: the position 1,5 is not a whole number")},
         {"10 2 1 R 3,25\tL\n", "", fault("1:10", "instance 1, ant 2: the position 3,25 is not a whole number")},
         {"10 3 1,5 R 4 L\n", "", fault("1:6", "instance 1, ant 1: the position 1,5 is not a whole number")},
-        // a decimal comma and zeros alone: not a decimal point's "write 2"
-        {"10 1 2,00 L\n", "", fault("1:6", "instance 1, ant 1: the position 2,00 is not a whole number")},
-        // any other comma stands between two numbers, as in a CSV row
+        // a heading right after the digits
+        {"10 2 1,5L 3 R\n", "", fault("1:6", "instance 1, ant 1: the position 1,5 is not a whole number")},
+        // a decimal comma and zeros alone: the number, as after a decimal point
+        {"10 1 2,00 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 2,00 is written with a decimal comma: write 2")},
+        // after a length or a count, a decimal comma or a comma between two
+        // numbers, as in a CSV row: both are named
         {"10,3 1 3 R\n", "",
-         fault("1:1", "instance 1: the length 10,3 is written with a comma: numbers are separated by white space, "
-                      "not commas")},
-        {"10 2 1,5L 3 R\n", "",
-         fault("1:6", "instance 1, ant 1: the position 1,5 is written with a comma: numbers are separated by white "
-                      "space, not commas")},
+         fault("1:1", "instance 1: the length 10,3 is written with a comma: as a decimal comma, it is not a whole "
+                      "number; between two numbers, write white space for it: 10 3")},
+        // after a position, a number after the digits: two numbers
         {"10 2 3,5 4 L\n", "",
          fault("1:6", "instance 1, ant 1: the position 3,5 is written with a comma: numbers are separated by white "
                       "space, not commas")},
@@ -135,13 +146,23 @@ std::vector<fault_row> likely_typos() {
         {"10 1\n3,0 99999999999 R\n", "",
          fault("2:1", "instance 1, ant 1: the position 3,0 is written with a comma: numbers are separated by white "
                       "space, not commas")},
-        // no advice to write a number that does not fit
-        {"99999999,999 1 2 R\n", "",
-         fault("1:1", "instance 1: the length 99999999,999 is written with a separator, and does not fit in 32 bits")},
-        {"2147483,647 1 2 R\n", "",
-         fault("1:1", "instance 1: the length 2147483,647 is written with a separator: write 2147483647")},
-        {"2147483,648 1 2 R\n", "",
-         fault("1:1", "instance 1: the length 2147483,648 is written with a separator, and does not fit in 32 bits")},
+        // no advice to write a number that does not fit, nor one the rules
+        // refuse
+        {"99,999,999,999 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 99,999,999,999 is written with a separator: 99999999999 does not fit in "
+                      "32 bits")},
+        {"2,147,483,647 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2,147,483,647 is written with a separator: write 2147483647")},
+        {"2,147,483,648 1 2 R\n", "",
+         fault("1:1", "instance 1: the length 2,147,483,648 is written with a separator: 2147483648 does not fit in "
+                      "32 bits")},
+        {"-2,147,483,648 1 2 R\n", "",
+         fault("1:1", "instance 1: the length -2,147,483,648 is written with a separator: -2147483648 is below 0")},
+        {"10 1 3,000,000 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 3,000,000 is written with a separator: 3000000 is off the "
+                      "stick (0 to 10)")},
+        {"10 -1,000,000 1 R\n", "",
+         fault("1:4", "instance 1: the ant count -1,000,000 is written with a separator: -1000000 is below 1")},
         // a decimal point and zeros alone
         {"10 3.0 1 R 3 L 4 R\n", "",
          fault("1:4", "instance 1: the ant count 3.0 is written with a decimal point: write 3")},
@@ -213,56 +234,98 @@ std::vector<fault_row> likely_typos() {
          fault("1:1", "instance 1: 'l' where a length should begin: the input has no header row, and begins with a "
                       "number")},
         {"10 2\nx dir\n1 R\n5 L\n", "",
-         fault("2:1", "instance 1, ant 1: 'x' where a position should begin: the input has no header row, and begins "
-                      "with a number")},
+         fault("2:1", "instance 1, ant 1: 'x' where a position should begin: the entries have no header row, and each "
+                      "begins with its position")},
+        // a count of instances on a line of its own, as many judges' files begin
+        {"2\n10 2\n1 R\n5 L\n10 1\n3 R\n", "",
+         fault("1:1", "instance 1: the input begins with 2 alone on its line, as files with a count of instances do: "
+                      "ants reads no such count; delete that line")},
+        // entries written heading first; a heading where the first position
+        // should be, on the count's line: no count; on one line, either
+        {"10 2\nR 3\nL 5\n", "", fault("2:1", "instance 1, ant 1: the entry R 3 is written heading first: write 3 R")},
+        {"10 2 3 R L 9\n", "", fault("1:10", "instance 1, ant 2: the entry L 9 is written heading first: write 9 L")},
+        {"10 2 R 3 L 5\n", "",
+         fault("1:6", "instance 1, ant 1: 'R' where a position should begin: the header may have no ant count (2 R "
+                      "reads as an ant's entry), or the entries be written heading first (R 3: write 3 R)")},
+        {"10 2\nl R\n5 L\n", "",
+         fault("2:1", "instance 1, ant 1: 'l' where a position should begin: letters for digits; write 1")},
+        // units and words after a number
+        {"10 1 1 cm R\n", "",
+         fault("1:8", "instance 1, ant 1: heading 'cm' is a unit before the heading R: delete it")},
+        {"10 cm 1 3 R\n", "", fault("1:4", "instance 1: 'cm' after the length 10 is a unit: delete it")},
+        {"10 2 ants\n1 R\n5 L\n", "",
+         fault("1:6", "instance 1, ant 1: 'ants' after the ant count 2 is a word: delete it")},
+        // a semicolon between numbers, and a comment of two slashes
+        {"10;1;3;R\n", "",
+         fault("1:3", "instance 1: ';' after the length 10: numbers are separated by white space, not semicolons")},
+        {"// ants\n10 1 3 R\n", "",
+         fault("1:1", "instance 1: '/' where a length should begin: the input has no comments")},
+        // digits grouped by a thin space, or a narrow no-break space
+        {"10\xe2\x80\xaf"
+         "000 1 3 R\n",
+         "",
+         fault("1:1", "instance 1: the length 10\xe2\x80\xaf"
+                      "000 groups its digits with U+202F (NARROW NO-BREAK "
+                      "SPACE): write 10000")},
         // characters outside ASCII by what they are, and what to write
         {"10 1 3\xc2\xa0R\n", "",
-         fault("1:7", "instance 1, ant 1: heading U+00A0 (a no-break space) is neither L nor R: write a plain space")},
+         fault("1:7", "instance 1, ant 1: heading U+00A0 (NO-BREAK SPACE) is neither L nor R: write a plain space")},
         {"10 1 \xe2\x88\x92"
          "3 R\n",
          "",
-         fault("1:6",
-               "instance 1, ant 1: '\xe2\x88\x92' (U+2212, a minus sign) where a position should begin: write -")},
+         fault("1:6", "instance 1, ant 1: '\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: write -")},
         {"10 2 1 R \xe2\x80\x93"
          "3 L\n",
          "",
-         fault("1:10", "instance 1, ant 2: '\xe2\x80\x93' (U+2013, a dash) where a position should begin: write -")},
+         fault("1:10", "instance 1, ant 2: '\xe2\x80\x93' (U+2013 EN DASH) where a position should begin: write -")},
         {"10 1 \xef\xbc\x93 R\n", "",
-         fault("1:6", "instance 1, ant 1: '\xef\xbc\x93' (U+FF13, a full-width digit) where a position should begin: "
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a position should begin: "
                       "write 3")},
         {"10 1 3 \xe2\x80\x9cR\xe2\x80\x9d\n", "",
-         fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C, a curly quote) is neither L nor R")},
+         fault("1:8",
+               "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C LEFT DOUBLE QUOTATION MARK) is neither L nor R: "
+               "delete it")},
         // the ends of each range of look-alikes
         {"10 1 \xe2\x80\x90"
          "3 R\n",
-         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x90' (U+2010, a dash) where a position should begin: write -")},
+         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x90' (U+2010 HYPHEN) where a position should begin: write -")},
         {"10 1 \xe2\x80\x95"
          "3 R\n",
-         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x95' (U+2015, a dash) where a position should begin: write -")},
+         "",
+         fault("1:6",
+               "instance 1, ant 1: '\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: write -")},
         {"10 1 \xef\xbc\x90 R\n", "",
-         fault("1:6", "instance 1, ant 1: '\xef\xbc\x90' (U+FF10, a full-width digit) where a position should begin: "
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x90' (U+FF10 FULLWIDTH DIGIT ZERO) where a position should begin: "
                       "write 0")},
         {"10 1 \xef\xbc\x99 R\n", "",
-         fault("1:6", "instance 1, ant 1: '\xef\xbc\x99' (U+FF19, a full-width digit) where a position should begin: "
+         fault("1:6", "instance 1, ant 1: '\xef\xbc\x99' (U+FF19 FULLWIDTH DIGIT NINE) where a position should begin: "
                       "write 9")},
         {"10 1 3 \xe2\x80\x98R\xe2\x80\x99\n", "",
-         fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x98' (U+2018, a curly quote) is neither L nor R")},
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x80\x98' (U+2018 LEFT SINGLE QUOTATION MARK) is neither L nor "
+                      "R: delete it")},
         {"10 1 3 R\xe2\x80\x99\n", line(7, 3),
-         fault("1:9", "instance 2: '\xe2\x80\x99' (U+2019, a curly quote) where a length should begin")},
+         fault("1:9", "instance 2: '\xe2\x80\x99' (U+2019 RIGHT SINGLE QUOTATION MARK) where a length should begin: "
+                      "delete it")},
         {"10 1 3 R\xe2\x80\x9d\n", line(7, 3),
-         fault("1:9", "instance 2: '\xe2\x80\x9d' (U+201D, a curly quote) where a length should begin")},
+         fault("1:9", "instance 2: '\xe2\x80\x9d' (U+201D RIGHT DOUBLE QUOTATION MARK) where a length should begin: "
+                      "delete it")},
         {"10 1 3 R\n\xef\xbb\xbf"
          "10 1 3 R\n",
-         line(7, 3),
-         fault("2:1", "instance 2: U+FEFF (a byte-order mark, as where two files are joined) where a length should "
-                      "begin")},
+         line(7, 3), fault("2:1", "instance 2: U+FEFF (BYTE ORDER MARK) where a length should begin: delete it")},
         {"10 1 3 R\n\x1a", line(7, 3),
          fault("2:1", "instance 2: byte 0x1a (Ctrl-Z, the end of input on Windows) where a length should begin")},
-        {"10 \xc3\xa9 1 3 R\n", "", fault("1:4", "instance 1: '\xc3\xa9' (U+00E9) where the ant count should begin")},
+        {"10 \xc3\xa9 1 3 R\n", "",
+         fault("1:4", "instance 1: '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE) where the ant count should "
+                      "begin")},
         {"10 1 3 \xf0\x9f\x90\x9c\n", "",
          fault("1:8", "instance 1, ant 1: heading '\xf0\x9f\x90\x9c' (U+1F41C) is neither L nor R")},
-        // bytes that are not UTF-8 stay bytes
-        {"10 1 3 \xc3(R\n", "", fault("1:8", "instance 1, ant 1: heading byte 0xc3 is neither L nor R")},
+        // bytes that are not UTF-8 stay bytes; one alone, of Windows-1252
+        {"10 1 3 \xc3(R\n", "",
+         fault("1:8", "instance 1, ant 1: heading byte 0xc3 (\xc3\x83 in Windows-1252) is neither L nor R: the input "
+                      "looks like Windows-1252; save it as UTF-8")},
+        {"10 1 3 \x93R\x94\n", "",
+         fault("1:8", "instance 1, ant 1: heading byte 0x93 (\xe2\x80\x9c in Windows-1252) is neither L nor R: the "
+                      "input looks like Windows-1252; save it as UTF-8")},
         {"10 1 3 \xe2\x88", "", fault("1:8", "instance 1, ant 1: heading byte 0xe2 is neither L nor R")},
         {"10 1 3 \xed\xa0\x80\n", "", fault("1:8", "instance 1, ant 1: heading byte 0xed is neither L nor R")},
         // UTF-16 without its mark, either way round; a NUL alone is a byte
@@ -283,8 +346,8 @@ std::vector<fault_row> likely_typos() {
         {"10,000,000 1 3 R\n", "",
          fault("1:1", "instance 1: the length 10,000,000 is written with a separator: write 10000000")},
         {"10 2 3 R 1,000,000,000,000 R\n", "",
-         fault("1:10", "instance 1, ant 2: the position 1,000,000,000,000 is written with a separator, and does not "
-                       "fit in 32 bits")},
+         fault("1:10", "instance 1, ant 2: the position 1,000,000,000,000 is written with a separator: "
+                       "1000000000000 does not fit in 32 bits")},
         {"10 1 1,000,00 R\n", "",
          fault("1:6", "instance 1, ant 1: the position 1,000,00 is written with a comma: numbers are separated by "
                       "white space, not commas")},
@@ -299,7 +362,8 @@ std::vector<fault_row> likely_typos() {
          "10 1 3 R",
          "", fault("1:1", "instance 1: '\xEF\xA9\xA9' (U+FA69) where a length should begin")},
         {"\xEF\xBC\x93 1 2 R", "",
-         fault("1:1", "instance 1: '\xEF\xBC\x93' (U+FF13, a full-width digit) where a length should begin: write 3")},
+         fault("1:1",
+               "instance 1: '\xEF\xBC\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a length should begin: write 3")},
         {"\xEF\xBB"
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
@@ -460,6 +524,8 @@ std::string unposed(int count) {
 // its own, the first of them (byte first) said as a warning; then a header of
 // no ants before an x, which stops the reading at the x's column, in instance
 // (all those between not posed).
+const std::string e_acute = "'\xC3\xA9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE)";
+
 std::string x_stops(const std::string& first, int column, int instance) {
     return warning("1:10", "instance 2: " + first + " where a length should begin") +
            "ants: standard input:1:" + std::to_string(column) + ": instance " + std::to_string(instance) +
@@ -487,7 +553,8 @@ TEST(Warnings, Said) {
          warning("1:6", "instance 1, ant 1: the position 3.5 is not a whole number") + unposed(2)},
         {"10 2 3. L 4 R\n", "", warning("1:7", "instance 1, ant 1: heading '.' is neither L nor R") + unposed(2)},
         {"10 3 1,000 L\n", "",
-         warning("1:6", "instance 1, ant 1: the position 1,000 is written with a separator: write 1000")},
+         warning("1:6", "instance 1, ant 1: the position 1,000 is written with a comma: as a thousands separator, 1000 "
+                        "is off the stick (0 to 10); as a decimal comma, write 1")},
         // digits that do not fit: the warning names those read, and the
         // reading stops where it always has
         {"10 2 3.99999999999 L\n", "",
@@ -501,20 +568,20 @@ TEST(Warnings, Said) {
         // --strict's words
         {"10 x\n", "", "ants: standard input:1:4: instance 1: 'x' where the ant count should begin\n"},
         {"10 0,5 1 R\n", "",
-         "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: numbers are separated by "
-         "white space, not commas\n"},
+         "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: as a decimal comma, it is "
+         "not a whole number; between two numbers, 0 is below 1\n"},
         {std::string("\0", 1), "", "ants: standard input:1:1: instance 1: byte 0x00 where a length should begin\n"},
         // a character of UTF-8 is one column, whatever its length: with no
         // bytes in between, the x stands at column 16
-        {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops("'\xC3\xA9' (U+00E9)", 17, 5)},         // é
+        {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops(e_acute, 17, 5)},                       // é
         {"10 1 3 R \xE0\xA0\x80 10 0 x", "", x_stops("'\xE0\xA0\x80' (U+0800)", 17, 6)}, // U+0800, first of three bytes
         {"10 1 3 R \xF4\x8F\xBF\xBF 10 0 x", "",
          x_stops("'\xF4\x8F\xBF\xBF' (U+10FFFF)", 17, 7)}, // U+10FFFF, last of four
         {"10 1 3 R \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\t 10 0 x", "",
-         x_stops("'\xC3\xA9' (U+00E9)", 23, 13)}, // ééééé, a tab to 17
+         x_stops(e_acute, 23, 13)}, // ééééé, a tab to 17
         // a byte that is no part of a character is a column of its own: a
         // stray continuation byte, an overlong form, a surrogate
-        {"10 1 3 R \xC3\xA9\x80 10 0 x", "", x_stops("'\xC3\xA9' (U+00E9)", 18, 6)},
+        {"10 1 3 R \xC3\xA9\x80 10 0 x", "", x_stops(e_acute, 18, 6)},
         {"10 1 3 R \xC0\x80 10 0 x", "", x_stops("byte 0xc0", 18, 5)},
         {"10 1 3 R \xED\xA0\x80 10 0 x", "", x_stops("byte 0xed", 19, 6)},
         // a sequence cut short is one column, and the byte that cuts it (a

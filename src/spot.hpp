@@ -1,0 +1,109 @@
+// What advice knows of a fault besides its bytes, and what it answers: the
+// spot (what was wanted there, what stood right before it, where it is and
+// how the input is laid out), the item the words are about, and the rules'
+// ranges, which advice never tells a person to leave.
+//
+// Uses nothing of the program's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// What the reading wanted where it met a fault.
+enum class wanted { length, count, position, heading };
+
+inline std::string wanted_words(wanted w) {
+    switch (w) {
+    case wanted::length: return "a length";
+    case wanted::count: return "the ant count";
+    case wanted::position: return "a position";
+    case wanted::heading: break;
+    }
+    return "a heading";
+}
+
+struct spot {
+    wanted field = wanted::length;
+    // The number read last: as written, its field ("length", "ant count" or
+    // "position") and value; whether the fault's first byte comes right after
+    // its last digit (touching), or after white space with no item between.
+    std::string number;
+    const char* number_field = "";
+    int number_value = 0;
+    bool touching = false;
+    bool after_number = false;
+    // Whether the fault's first byte comes right after a heading, which a
+    // word may run on from; and that heading.
+    bool after_heading = false;
+    char heading = 0;
+    // The reading ends at this fault: digits after a separator are named whole.
+    bool whole_digits = false;
+    long long instance = 1;
+    int ant = 0;
+    int count = 0;  // the instance's count; where a header was wanted, the count of the instance before
+    int length = 0; // the instance's length, where a position is at fault
+    // The lines of the instance's length, count and first position, and of
+    // the fault: how the input is laid out. 0 where not known.
+    long long length_line = 0;
+    long long count_line = 0;
+    long long position_line = 0;
+    long long fault_line = 0;
+    // Where the number before is one its field refuses (a length below 0),
+    // the words for it as it stands, said where no digit follows the
+    // separator after it.
+    std::string refused;
+    // A message about this input has said that it looks like Windows-1252.
+    bool told = false;
+};
+
+// Which item a message is about: the fault's first byte; the number or the
+// heading right before it; the place right after that number; the header.
+enum class subject { fault, before, after_number, header };
+
+struct advice {
+    subject about = subject::fault;
+    std::string words;
+    bool windows_1252 = false; // the words say to save the input as UTF-8
+};
+
+// What one rule of advice makes of the bytes: whether it speaks of them
+// (applies), and its words, or none yet where more bytes would change them.
+struct ruling {
+    bool applies = false;
+    std::optional<advice> said;
+};
+
+inline ruling wait() { return {true, std::nullopt}; }
+inline ruling says(advice a) { return {true, std::move(a)}; }
+inline ruling passes() { return {}; }
+
+constexpr bool space_byte(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool digit_byte(int c) { return c >= '0' && c <= '9'; }
+constexpr bool letter_byte(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool heading_letter(int c) { return c == 'L' || c == 'R' || c == 'l' || c == 'r'; }
+constexpr int byte_at(std::string_view seen, std::size_t i) {
+    return i < seen.size() ? static_cast<unsigned char>(seen[i]) : -1;
+}
+
+// Why the rules refuse a number written as text (a sign, digits) as a field
+// ("length", "ant count", "position"), or nothing where they take it.
+inline std::string refusal(const spot& s, const std::string& field, const std::string& text) {
+    const std::size_t first = text.find_first_not_of("+-0");
+    if (first != std::string::npos && text.size() - first > 10) return "does not fit in 32 bits";
+    const long long value = first == std::string::npos ? 0 : std::stoll(text);
+    if (value > 2147483647LL || value < -2147483648LL) return "does not fit in 32 bits";
+    if (field == "length" && value < 0) return "is below 0";
+    if (field == "ant count" && value < 1) return "is below 1";
+    if (field == "position" && (value < 0 || value > s.length))
+        return "is off the stick (0 to " + std::to_string(s.length) + ")";
+    return "";
+}
+
+// Advice to write text for the number before, or where the rules would
+// refuse it, why not.
+inline std::string write_or_why(const spot& s, const std::string& text) {
+    const std::string why = refusal(s, s.number_field, text);
+    return why.empty() ? "write " + text : text + " " + why;
+}
