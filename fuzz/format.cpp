@@ -134,17 +134,16 @@ struct both {
     }
 };
 
-// The mark as the loop skipped it when it read with the conversions.
+// The mark, where the input begins with it, as the loop skipped it when it
+// read with the conversions.
 void skip_ref_bom(std::FILE* f) {
     const int c = std::getc(f);
-    if (c == EOF) return;
     if (c != 0xef) {
-        std::ungetc(c, f);
+        if (c != EOF) std::ungetc(c, f);
         return;
     }
-    const int second = std::getc(f);
-    if (second == 0xbb && std::getc(f) == 0xbf) return;
-    std::ungetc(c, f);
+    std::getc(f);
+    std::getc(f);
 }
 
 } // namespace
@@ -166,6 +165,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzz::require(said == utf16, "UTF-16 is told otherwise");
         fuzz::require(said || look(b.in) == data[0], "a first byte of a UTF-16 mark is not the next to read");
+        std::fclose(b.ref);
+        std::fclose(b.in.file);
+        return 0;
+    }
+    // A first byte EF that does not begin the UTF-8 mark stops every run
+    // there, as no header can begin with it.
+    if (size > 0 && data[0] == 0xef && !(size >= 3 && data[1] == 0xbb && data[2] == 0xbf)) {
+        bool said = false;
+        try {
+            skip_bom(b.in);
+        } catch (const std::runtime_error&) {
+            said = true;
+        }
+        fuzz::require(said, "a first byte EF that begins no mark is not told");
         std::fclose(b.ref);
         std::fclose(b.in.file);
         return 0;

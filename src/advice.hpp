@@ -33,8 +33,17 @@ inline std::optional<advice> character(const spot& s, std::string_view seen, boo
     if (i == seen.size() && !whole_character(seen.substr(0, i)) && !ended) return std::nullopt;
     if (s.touching && space_character(seen.substr(0, i)))
         if (const ruling r = grouped_by_space(s, seen, i, ended); r.applies) return r.said;
-    const named_words n = named(seen.substr(0, i), s.field == wanted::heading, s.told, byte_at(seen, i));
-    return advice{subject::fault, before + n.shown + after + n.advice, n.windows_1252};
+    named_words n = named(seen.substr(0, i), s.field == wanted::heading, byte_at(seen, i));
+    if (n.write == '-') {
+        // A minus sign before digits makes a number the rules refuse; a dash
+        // before anything else stands between items, to be deleted.
+        if (i == seen.size() && !ended) return std::nullopt;
+        n.advice = !digit_byte(byte_at(seen, i)) ? ": delete it"
+                   : s.field == wanted::length   ? ": a length is 0 or more"
+                   : s.field == wanted::count    ? ": an ant count is 1 or more"
+                                                 : ": a position is 0 or more";
+    }
+    return advice{subject::fault, before + n.shown + after + n.advice};
 }
 
 // A heading written as a word runs on in letters, or ends in a point (R.).
@@ -147,11 +156,16 @@ inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
     const char c = seen[0];
     const std::size_t from = space_byte(byte_at(seen, 1)) ? 2 : 1; // the number after it, where one is
     std::size_t i = from;
+    const bool negative = byte_at(seen, i) == '-';
     if (byte_at(seen, i) == '-' || byte_at(seen, i) == '+') ++i;
     const std::size_t digits = i;
-    while (digit_byte(byte_at(seen, i))) ++i;
+    // Digits past 32 bits are no number: the reading without --strict stops
+    // at the one that takes them out, and so do these words.
+    long long value = 0;
+    while (digit_byte(byte_at(seen, i)) && (value = value * 10 + (seen[i] - '0')) <= 2147483647LL + negative) ++i;
+    const bool fits = !digit_byte(byte_at(seen, i));
     if (i >= seen.size() && !ended) return wait();
-    const bool then_number = i > digits && (c == 'L' || c == 'R');
+    const bool then_number = fits && i > digits && (c == 'L' || c == 'R');
     const std::string entry(seen.substr(from, i - from));
     if (then_number && (s.ant > 1 || s.fault_line > s.count_line))
         return says({subject::fault, "the entry " + std::string(1, c) + " " + entry +
@@ -171,12 +185,15 @@ inline ruling letters_for_digits(std::string_view seen, bool ended) {
     std::size_t i = 0;
     std::string digits;
     bool any_letter = false;
+    long long run = 0; // the value of the digits since the last letter, as the reading takes them
     for (int b = byte_at(seen, i); digit_byte(b) || b == 'l' || b == 'I' || b == 'O' || b == 'o';
          b = byte_at(seen, ++i)) {
         any_letter = any_letter || !digit_byte(b);
+        run = digit_byte(b) ? run * 10 + (b - '0') : 0;
+        if (run > 2147483647LL) return passes();
         digits += b == 'l' || b == 'I' ? '1' : b == 'O' || b == 'o' ? '0' : static_cast<char>(b);
     }
-    if (!any_letter) return passes();
+    if (!any_letter || digits.size() > 10) return passes();
     const std::size_t heading = byte_at(seen, i) == ' ' ? i + 1 : i;
     if (heading + 1 >= seen.size() && !ended) return wait();
     const int h = byte_at(seen, heading);

@@ -33,40 +33,44 @@ struct name_character {
     std::string escaped;
 };
 
+// A byte in octal, as $'...' writes it.
+inline std::string octal(unsigned char c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "\\%03o", c);
+    return text;
+}
+
+// A character of UTF-8, or a byte that is none, at name[i]: it prints, but
+// for the controls U+0080 to U+009F; else it is written byte by byte.
+inline name_character beyond_ascii(const std::string& name, std::size_t i) {
+    name_character n;
+    const std::size_t length = utf8_length(static_cast<unsigned char>(name[i]));
+    n.bytes = name.substr(i, 1);
+    for (std::size_t k = 1;
+         k < length && i + k < name.size() && continues(name.substr(i, k), static_cast<unsigned char>(name[i + k]));
+         ++k)
+        n.bytes = name.substr(i, k + 1);
+    if (length > 0 && n.bytes.size() == length && code_point(n.bytes) > 0x9f) {
+        n.bare = n.as_in_double_quotes = true;
+        return n;
+    }
+    if (n.bytes.size() < length) n.bytes = n.bytes.substr(0, 1); // a sequence cut short: its bytes one by one
+    for (const char b : n.bytes) n.escaped += octal(static_cast<unsigned char>(b));
+    return n;
+}
+
 inline name_character name_character_at(const std::string& name, std::size_t i) {
     const auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x80) return beyond_ascii(name, i);
     name_character n;
     n.bytes = std::string(1, static_cast<char>(c));
-    if (c >= 0x80) {
-        std::size_t length = utf8_length(c);
-        const std::string bytes = name.substr(i, length);
-        // A well-formed character prints, but for the controls U+0080 to U+009F.
-        const bool whole = length > 0 && bytes.size() == length && [&] {
-            for (std::size_t k = 1; k < length; ++k)
-                if (!continues(bytes.substr(0, k), static_cast<unsigned char>(bytes[k]))) return false;
-            return true;
-        }();
-        if (whole) n.bytes = bytes;
-        if (whole && code_point(bytes) > 0x9f) {
-            n.bare = n.as_in_double_quotes = true;
-            return n;
-        }
-        for (const char b : n.bytes) {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(b));
-            n.escaped += octal;
-        }
-        return n;
-    }
     if (c < 0x20 || c == 0x7f) {
         const char* letter = std::strchr("\a\b\t\n\v\f\r", c);
-        char octal[8];
-        std::snprintf(octal, sizeof octal, "\\%03o", c);
-        n.escaped = letter && c ? std::string("\\") + "abtnvfr"[letter - "\a\b\t\n\v\f\r"] : octal;
+        n.escaped = letter ? std::string("\\") + "abtnvfr"[letter - "\a\b\t\n\v\f\r"] : octal(c);
         return n;
     }
-    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                      std::strchr("%+,-./@]_", c);
+    const bool safe =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("%+,-./@]_", c);
     // { and } alone may expand, and # and ~ begin a comment and a home.
     const bool braces = (c == '{' || c == '}') && name.size() > 1;
     const bool first = (c == '#' || c == '~') && i == 0;

@@ -63,15 +63,15 @@ inline std::string windows_1252(int c) {
 // How a message names the character or byte that begins bytes, and what to
 // write instead where a heading (heading) or a number is wanted. A byte that
 // is not UTF-8, before the byte next, is most likely text saved as
-// Windows-1252, which is said unless a message about the input has said it
-// already (told).
+// Windows-1252, and every message that names one says so, as each is read
+// alone.
 struct named_words {
     std::string shown;
     std::string advice;
-    bool windows_1252 = false; // the advice says to save the input as UTF-8
+    char write = 0; // what the advice says to write for it
 };
 
-inline named_words named(std::string_view bytes, bool heading, bool told, int next = -1) {
+inline named_words named(std::string_view bytes, bool heading, int next = -1) {
     if (!whole_character(bytes)) {
         // A byte of Windows-1252 stands alone among ASCII (next, -1 at the
         // end): a sequence cut short is UTF-8 broken off, bytes FE and FF begin
@@ -80,8 +80,7 @@ inline named_words named(std::string_view bytes, bool heading, bool told, int ne
         const bool alone = bytes.size() == 1 && c >= 0x80 && c < 0xfe && next < 0x80;
         const std::string as = alone ? windows_1252(c) : "";
         if (as.empty()) return {shown(c), ""};
-        return {shown(c) + " (" + as + " in Windows-1252)",
-                told ? "" : ": the input looks like Windows-1252; save it as UTF-8", !told};
+        return {shown(c) + " (" + as + " in Windows-1252)", ": the input looks like Windows-1252; save it as UTF-8"};
     }
     const char32_t u = code_point(bytes);
     const character_entry* e = character_of(u);
@@ -98,7 +97,7 @@ inline named_words named(std::string_view bytes, bool heading, bool told, int ne
         advice = ": write a plain space";
     else if (e->kind == stands::gone)
         advice = ": delete it";
-    return {text, advice};
+    return {text, advice, write};
 }
 
 // Whether bytes are one whole character of white space (a no-break space, a

@@ -76,11 +76,9 @@ struct findings {
     std::string refused;
     place refused_after;
     // The instance's length and the line of its count, read last, which
-    // advice weighs; and whether a message has said that the input looks
-    // like Windows-1252.
+    // advice weighs.
     int length = 0;
     long long count_line = 0;
-    bool told = false;
 };
 
 // The instance being read is not posed.
@@ -99,7 +97,6 @@ inline void warn(const input& in, findings& f, const complaint& c) {
 // The same, in the words that advice gives.
 inline void warn(const input& in, findings& f, const subjects& about, const advice& a) {
     warn(in, f, complaint_for(about, a));
-    f.told = f.told || a.windows_1252;
 }
 
 // Byte c read while the first warning waits (EOF at the end): said as soon as
@@ -204,7 +201,6 @@ inline spot spot_of(const input& in, findings& f, wanted field, int count, place
     s.length_line = in.header.line;
     s.count_line = f.count_line;
     s.fault_line = at.line;
-    s.told = f.told;
     if (!f.refused.empty() && same(at, f.refused_after)) s.refused = std::move(f.refused);
     f.refused.clear();
     return s;
@@ -309,7 +305,6 @@ inline void skip_bom(input& in) {
         end_waiting(in, f);
         // Said once: where the warning has said that the input looks like
         // Windows-1252, the error does not again.
-        s.told = f.told;
         a = *advise(s, seen, true);
     }
     fault(in, complaint_for(about, a));

@@ -155,8 +155,8 @@ inline ruling grouped_by_space(const spot& s, std::string_view seen, std::size_t
     if (!of_three) return passes();
     const std::string named_number =
         std::string("the ") + s.number_field + " " + s.number + std::string(grouping) + joined(read->groups, grouping);
-    return says({subject::before, named_number + " groups its digits with " + named(grouping, false, s.told).shown +
-                                      ": " + write_or_why(s, s.number + joined(read->groups))});
+    return says({subject::before, named_number + " groups its digits with " + named(grouping, false).shown + ": " +
+                                      write_or_why(s, s.number + joined(read->groups))});
 }
 
 // A semicolon right after the number before and a number after it: two

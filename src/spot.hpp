@@ -54,8 +54,6 @@ struct spot {
     // the words for it as it stands, said where no digit follows the
     // separator after it.
     std::string refused;
-    // A message about this input has said that it looks like Windows-1252.
-    bool told = false;
 };
 
 // Which item a message is about: the fault's first byte; the number or the
@@ -65,7 +63,6 @@ enum class subject { fault, before, after_number, header };
 struct advice {
     subject about = subject::fault;
     std::string words;
-    bool windows_1252 = false; // the words say to save the input as UTF-8
 };
 
 // What one rule of advice makes of the bytes: whether it speaks of them

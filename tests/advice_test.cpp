@@ -61,11 +61,6 @@ spot lines(spot s, long long length, long long count, long long position, long l
     return s;
 }
 
-spot told(spot s) {
-    s.told = true;
-    return s;
-}
-
 const spot position_3_touching = at(wanted::heading, "3", "position", true);
 const spot length_10_touching = at(wanted::count, "10", "length", true);
 const spot count_2_before_position = at(wanted::position, "2", "ant count");
@@ -99,10 +94,23 @@ const std::vector<advice_row>& rows() {
          "'\xd0\x97' (U+0417 CYRILLIC CAPITAL LETTER ZE) where a position should begin: write 3"},
         {"a Greek letter like a letter like a digit", at(wanted::count), "\xce\x9f", false, subject::fault,
          "'\xce\x9f' (U+039F GREEK CAPITAL LETTER OMICRON) where the ant count should begin: write 0"},
-        {"a minus sign", at(wanted::position), "\xe2\x88\x92", false, subject::fault,
-         "'\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: write -"},
-        {"the last dash of its block", at(wanted::position), "\xe2\x80\x95", false, subject::fault,
-         "'\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: write -"},
+        {"a minus sign before digits: a number the rules refuse", at(wanted::position),
+         "\xe2\x88\x92"
+         "3",
+         false, subject::fault,
+         "'\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: a position is 0 or more"},
+        {"in a count", at(wanted::count),
+         "\xe2\x88\x92"
+         "3",
+         false, subject::fault,
+         "'\xe2\x88\x92' (U+2212 MINUS SIGN) where the ant count should begin: an ant count is 1 or more"},
+        {"a dash, the digits still to come", at(wanted::position), "\xe2\x88\x92", false, std::nullopt, ""},
+        {"a dash between items", at(wanted::position), "\xe2\x80\x95 ", false, subject::fault,
+         "'\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: delete it"},
+        {"a full-width plus sign", at(wanted::position),
+         "\xef\xbc\x8b"
+         "3",
+         false, subject::fault, "'\xef\xbc\x8b' (U+FF0B FULLWIDTH PLUS SIGN) where a position should begin: write +"},
         {"a full-width letter as a heading", at(wanted::heading, "3", "position"), "\xef\xbc\xb2", false,
          subject::fault,
          "heading '\xef\xbc\xb2' (U+FF32 FULLWIDTH LATIN CAPITAL LETTER R) is neither L nor R: write R"},
@@ -125,8 +133,11 @@ const std::vector<advice_row>& rows() {
         {"a byte of Windows-1252", at(wanted::heading, "3", "position"), "\x93R", false, subject::fault,
          "heading byte 0x93 (\xe2\x80\x9c in Windows-1252) is neither L nor R: the input looks like Windows-1252; save "
          "it as UTF-8"},
-        {"said once", told(at(wanted::position)), "\xe0 ", false, subject::fault,
-         "byte 0xe0 (\xc3\xa0 in Windows-1252) where a position should begin"},
+        {"a letter of Windows-1252", at(wanted::position), "\xe0 ", false, subject::fault,
+         "byte 0xe0 (\xc3\xa0 in Windows-1252) where a position should begin: the input looks like Windows-1252; save "
+         "it as UTF-8"},
+        {"bytes in a row are not", at(wanted::position), "\xe0\xe0", false, subject::fault,
+         "byte 0xe0 where a position should begin"},
         {"a byte that Windows-1252 leaves out", at(wanted::position), "\x81 ", false, subject::fault,
          "byte 0x81 where a position should begin"},
         // digits grouped by a space

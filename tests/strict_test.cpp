@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -273,11 +275,10 @@ std::vector<fault_row> likely_typos() {
         {"10 1 \xe2\x88\x92"
          "3 R\n",
          "",
-         fault("1:6", "instance 1, ant 1: '\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: write -")},
-        {"10 2 1 R \xe2\x80\x93"
-         "3 L\n",
-         "",
-         fault("1:10", "instance 1, ant 2: '\xe2\x80\x93' (U+2013 EN DASH) where a position should begin: write -")},
+         fault("1:6", "instance 1, ant 1: '\xe2\x88\x92' (U+2212 MINUS SIGN) where a position should begin: a "
+                      "position is 0 or more")},
+        {"10 2 1 R \xe2\x80\x93 3 L\n", "",
+         fault("1:10", "instance 1, ant 2: '\xe2\x80\x93' (U+2013 EN DASH) where a position should begin: delete it")},
         {"10 1 \xef\xbc\x93 R\n", "",
          fault("1:6", "instance 1, ant 1: '\xef\xbc\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a position should begin: "
                       "write 3")},
@@ -286,14 +287,13 @@ std::vector<fault_row> likely_typos() {
                "instance 1, ant 1: heading '\xe2\x80\x9c' (U+201C LEFT DOUBLE QUOTATION MARK) is neither L nor R: "
                "delete it")},
         // the ends of each range of look-alikes
-        {"10 1 \xe2\x80\x90"
-         "3 R\n",
-         "", fault("1:6", "instance 1, ant 1: '\xe2\x80\x90' (U+2010 HYPHEN) where a position should begin: write -")},
-        {"10 1 \xe2\x80\x95"
-         "3 R\n",
+        {"\xe2\x80\x90"
+         "10 1 3 R\n",
          "",
-         fault("1:6",
-               "instance 1, ant 1: '\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: write -")},
+         fault("1:1", "instance 1: '\xe2\x80\x90' (U+2010 HYPHEN) where a length should begin: a length is 0 or more")},
+        {"10 1 \xe2\x80\x95 3 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xe2\x80\x95' (U+2015 HORIZONTAL BAR) where a position should begin: "
+                      "delete it")},
         {"10 1 \xef\xbc\x90 R\n", "",
          fault("1:6", "instance 1, ant 1: '\xef\xbc\x90' (U+FF10 FULLWIDTH DIGIT ZERO) where a position should begin: "
                       "write 0")},
@@ -375,6 +375,112 @@ std::vector<fault_row> likely_typos() {
 }
 
 TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
+
+// Where a message says what to write, what it says it is about, at its
+// place, and what to write there instead: one for each reading it names.
+// The item is quoted ('Right', a character), named by its code point, or
+// written out after "the entry " or "the length " and the like.
+struct fix {
+    long long line = 0;
+    long long column = 0;
+    std::string item;
+    std::string write;
+};
+
+std::vector<fix> fixes(const std::string& message) {
+    std::vector<fix> found;
+    fix f;
+    if (std::sscanf(message.c_str(), "ants: standard input:%lld:%lld:", &f.line, &f.column) != 2) return found;
+    std::string what = message.substr(message.find(": ", message.find(": instance ") + 2) + 2);
+    if (!what.empty() && what.back() == '\n') what.pop_back();
+    if (what.rfind("heading ", 0) == 0) what.erase(0, 8);
+    if (what.rfind('\'', 0) == 0) {
+        f.item = what.substr(1, what.find('\'', 1) - 1);
+    } else if (unsigned code = 0; std::sscanf(what.c_str(), "U+%X", &code) == 1) {
+        f.item = code < 0x800
+                     ? std::string{static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))}
+                     : std::string{static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
+                                   static_cast<char>(0x80 | (code & 0x3f))};
+    } else {
+        for (const std::string named : {"the entry ", "the length ", "the ant count ", "the position "}) {
+            if (what.rfind(named, 0) != 0) continue;
+            const std::string rest = what.substr(named.size());
+            f.item = rest.substr(0, std::min(rest.find(" is "), rest.find(" groups ")));
+        }
+    }
+    // A word cut short by the message names only its beginning.
+    if (f.item.empty() || (f.item.size() > 3 && f.item.compare(f.item.size() - 3, 3, "...") == 0)) return found;
+    for (std::size_t at = 0; (at = what.find("write ", at)) != std::string::npos; at += 6) {
+        std::string write = what.substr(at + 6, what.find(';', at) - at - 6);
+        if (write.rfind("white space for it: ", 0) == 0) write.erase(0, 20);
+        f.write = write == "a plain space" ? " " : write;
+        found.push_back(f);
+    }
+    if (what.find(": delete it") != std::string::npos) {
+        f.write = "";
+        found.push_back(f);
+    }
+    return found;
+}
+
+// Where LINE:COLUMN stands in text, as the program counts them: a character
+// of UTF-8 one column, a tab on to the next stop of eight.
+std::size_t offset(const std::string& text, long long line, long long column) {
+    long long l = 1, c = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (l == line && c == column) return i;
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\n') {
+            ++l;
+            c = 1;
+        } else if (b == '\t') {
+            c = (c - 1) / 8 * 8 + 9;
+        } else if (b < 0x80 || b >= 0xc0) {
+            ++c;
+        }
+    }
+    return std::string::npos;
+}
+
+// Advice that works: for every row whose message says what to write, that
+// written at the place it names leaves --strict no fault there or before it.
+// The inputs with the advice taken go to one run, a file each.
+TEST(Strict, AdviceThatWorks) {
+    std::vector<fault_row> rows = first_faults();
+    const std::vector<fault_row> typos = likely_typos();
+    rows.insert(rows.end(), typos.begin(), typos.end());
+    std::vector<std::unique_ptr<scratch>> files;
+    std::vector<fix> taken;
+    std::vector<std::string> inputs;
+    setup how = strictly();
+    for (const fault_row& r : rows) {
+        for (const fix& f : fixes(r.err)) {
+            SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\", " << r.err);
+            const std::size_t at = offset(r.input, f.line, f.column);
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_EQ(r.input.substr(at, f.item.size()), f.item) << "the message names what is not at its place";
+            std::string fixed = r.input;
+            fixed.replace(at, f.item.size(), f.write);
+            files.push_back(std::make_unique<scratch>());
+            files.back()->write(fixed);
+            how.args.push_back(files.back()->path);
+            taken.push_back(f);
+            inputs.push_back(fixed);
+        }
+    }
+    ASSERT_GE(taken.size(), 30U) << "the messages of the tables say what to write, and fixes() finds it";
+    const outcome got = run(ANTS, "", how);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const std::string name = "ants: " + files[i]->path + ":";
+        const std::size_t said = got.err.find(name);
+        if (said == std::string::npos) continue;
+        long long line = 0, column = 0;
+        std::sscanf(got.err.c_str() + said + name.size(), "%lld:%lld", &line, &column);
+        EXPECT_TRUE(line > taken[i].line || (line == taken[i].line && column > taken[i].column))
+            << "with '" << taken[i].write << "' written for '" << taken[i].item << "': \"" << inputs[i] << "\"\n"
+            << got.err.substr(said, got.err.find('\n', said) - said);
+    }
+}
 
 // A fault that an item shows by itself is said as soon as the bytes that show
 // it are in, with the input still open: nothing waits for what follows it.
