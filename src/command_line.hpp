@@ -55,7 +55,8 @@ Messages about the input name the place: FILE:LINE:COLUMN.
 
 Without --strict, the first place in each file where it would stop is said
 as a warning, and the reading goes on; a warning changes no answer and no
-exit status.
+exit status. A message says what was likely meant and what to write for it,
+and names both where two readings are likely.
 
 Exit status: 0 when every input has ended; 1 when a file could not be
 opened or read, the output could not be written, memory ran out, a number

@@ -97,14 +97,22 @@ TEST(CutShort, HugeCountOfOneEntry) {
 #endif
 }
 
+// The example is posed: answers alone, with --strict too. The one with the
+// typos people make says where the first of them is, as README shows it.
 TEST(Answers, ExampleFiles) {
-    const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"));
-    EXPECT_EQ(got.out, slurp(EXAMPLES "/output.txt"));
-    // The example shows how a lower-case l reads, which is not posed.
-    EXPECT_EQ(got.err, "ants: standard input:8:3: warning: instance 4, ant 1: heading 'l' is neither L nor R\n"
-                       "ants: standard input: warning: 2 instances are not puzzles as posed; --strict stops at the "
-                       "first\n");
-    EXPECT_EQ(got.status, 0);
+    for (const bool strict : {false, true}) {
+        setup how;
+        if (strict) how.args = {"--strict"};
+        const outcome got = run(ANTS, slurp(EXAMPLES "/input.txt"), how);
+        EXPECT_EQ(got.out, slurp(EXAMPLES "/output.txt"));
+        EXPECT_EQ(got.err, "");
+        EXPECT_EQ(got.status, 0);
+    }
+    const outcome typos = run(ANTS, slurp(EXAMPLES "/typos.txt"));
+    EXPECT_EQ(std::count(typos.out.begin(), typos.out.end(), '\n'), 10);
+    EXPECT_EQ(typos.err, "ants: standard input:2:3: warning: instance 1, ant 1: heading 'Right' is a word: write R\n"
+                         "ants: standard input: warning: 9 instances are not puzzles as posed; --strict stops at the "
+                         "first\n");
 }
 
 // More ants than the sort orders by insertion alone, all on one spot; and more
