@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -90,15 +89,14 @@ template <examined how> void read_all(input& in, findings& f, const request& ask
             if (how != examined::not_at_all && f.unposed_last != in.instance)
                 one_per_spot<how == examined::stop>(ants, in, f);
             // --strict answers no instance that it stops on.
-            std::optional<complaint> next_fault;
-            if constexpr (how == examined::stop) next_fault = heading_runs_on(in, h, n);
+            if constexpr (how == examined::stop) check_last_heading(in, f, h, n);
             if (asked.draw) {
                 // With several files, a picture's head line says which one it is from.
                 seen.title = (asked.files.size() > 1 ? in.name + ": " : "") + "instance " + std::to_string(in.instance);
                 draw(out, ants, seen, asked.picture);
             }
             count(out, ants, l);
-            if (next_fault) fault(in, *next_fault);
+            if (how == examined::stop && !f.after_answer.what.empty()) say_after_answer(in, f);
         }
         ++in.instance;
         in.ant = 0;

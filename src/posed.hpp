@@ -79,6 +79,9 @@ struct findings {
     // advice weighs.
     int length = 0;
     long long count_line = 0;
+    // With --strict, the next header's fault, found before this instance's
+    // answer and said after it.
+    complaint after_answer;
 };
 
 // The instance being read is not posed.
@@ -470,10 +473,8 @@ template <bool stop>
 // --strict, before it answers an instance of n ants whose last heading is h:
 // letters or a point right after that heading (5 Links, 3 R.) make it a word,
 // and the instance not posed. Where they make no word (RL), the fault is the
-// next header's, returned to be said once this instance is answered.
-inline std::optional<complaint> heading_runs_on(input& in, char h, int n) {
-    const int c = look(in);
-    if (!word_byte(c)) return std::nullopt;
+// next header's, kept to be said once this instance is answered.
+[[gnu::noinline, gnu::cold]] inline void heading_runs_on(input& in, findings& f, char h, int n) {
     spot s;
     s.field = wanted::length;
     s.instance = in.instance + 1;
@@ -483,10 +484,19 @@ inline std::optional<complaint> heading_runs_on(input& in, char h, int n) {
     subjects about;
     about.fault = {in.at, in.instance + 1, 0, ""};
     about.before = {in.item, in.instance, n, ""};
-    std::string seen(1, static_cast<char>(c));
+    std::string seen(1, static_cast<char>(look(in)));
     const advice a = read_on(in, s, seen);
     if (a.about == subject::before) fault(in, complaint_for(about, a));
-    return complaint_for(about, a);
+    f.after_answer = complaint_for(about, a);
+}
+
+inline void check_last_heading(input& in, findings& f, char h, int n) {
+    if (word_byte(look(in))) heading_runs_on(in, f, h, n);
+}
+
+// The fault kept for after the answer, said now.
+[[gnu::noinline, gnu::cold]] inline void say_after_answer(const input& in, const findings& f) {
+    fault(in, f.after_answer);
 }
 
 // Says why the reading of an input ended before its end; called from a

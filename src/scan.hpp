@@ -220,7 +220,8 @@ enum class met {
 // (glibc wraps it round into one nobody wrote), this is exact for numbers of
 // any length: one outside the 32-bit range ends the reading (number_too_big)
 // as soon as a digit takes it out.
-template <class watch = unwatched> inline met number(input& in, int& v, const char* field, watch seen = {}) {
+template <class watch = unwatched>
+[[gnu::always_inline]] inline met number(input& in, int& v, const char* field, watch seen = {}) {
     skip_space(in, seen);
     int c = look(in, seen);
     if (c == EOF) return met::end;
@@ -257,7 +258,8 @@ template <class watch = unwatched> inline met number(input& in, int& v, const ch
 
 // "%d ": a number, and after a number the white space that follows it, so
 // that a header followed by nothing but white space meets the end of the input.
-template <class watch = unwatched> inline met read_number(input& in, int& v, const char* field, watch seen = {}) {
+template <class watch = unwatched>
+[[gnu::always_inline]] inline met read_number(input& in, int& v, const char* field, watch seen = {}) {
     const met found = number(in, v, field, seen);
     if (found == met::number) skip_space(in, seen);
     return found;
@@ -289,7 +291,7 @@ inline void read_header(input& in, int& l, int& n) {
     read_number(in, n, "ant count");
 }
 
-inline void read_entry(input& in, int& x, char& h) {
+[[gnu::always_inline]] inline void read_entry(input& in, int& x, char& h) {
     read_number(in, x, "position");
     read_heading(in, h);
 }
