@@ -9,10 +9,15 @@
 // on to the page as they come.
 'use strict';
 
-// The program's code, compiled once for all the runs of this worker.
+// The program's code, inflated and compiled once for all the runs of this
+// worker: it travels compressed with gzip, which the browser inflates itself.
 let compiled = null;
 function program() {
-    if (!compiled) compiled = WebAssembly.compile(Uint8Array.from(atob(antsCode), (c) => c.charCodeAt(0)));
+    if (!compiled) {
+        const packed = Uint8Array.from(atob(antsCode), (c) => c.charCodeAt(0));
+        const code = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+        compiled = new Response(code).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    }
     return compiled;
 }
 
@@ -126,21 +131,50 @@ async function run(job) {
     post({ kind: 'finished' });
 }
 
-// The walk of an instance, moved by the program's own pass, in one instance
-// of the module kept for all walks.
+// The instance behind an answer line, found by the program's own reader, and
+// its walk, moved by the program's own pass, in one instance of the module
+// kept for all walks. The page says how large a walk it draws; past that, or
+// where --draw would refuse the instance, no walk is made.
 let walker = null;
 async function walk(job) {
     if (!walker) walker = antsModule({ noInitialRun: true, print: () => {}, printErr: () => {}, instantiateWasm });
     const module = await walker;
-    const n = job.ants.length / 2;
-    const input = module._malloc(job.ants.byteLength);
-    const output = module._malloc(2 * n * job.most * 4);
-    module.HEAP32.set(job.ants, input >> 2);
-    const rows = module._ants_walk(job.l, n, input, job.most, output);
-    const data = rows < 0 ? null : module.HEAP32.slice(output >> 2, (output >> 2) + 2 * n * rows);
+    const fields = 7;
+    const bytes = module._malloc(Math.max(1, job.bytes.length));
+    const found = module._malloc(4 * (fields + 2 * job.mostAnts));
+    const whySize = 512;
+    const why = module._malloc(whySize);
+    module.HEAPU8.set(job.bytes, bytes);
+    const status = module._ants_instance(bytes, job.bytes.length, job.k, found, job.mostAnts, why, whySize);
+    const reply = { kind: 'walk', id: job.id, found: status === 0 };
+    if (reply.found) {
+        const o = module.HEAP32.subarray(found >> 2, (found >> 2) + fields + 2 * job.mostAnts);
+        Object.assign(reply, { l: o[0], n: o[1], entries: o[2], header: [o[3], o[4]], end: [o[5], o[6]] });
+        reply.why = module.UTF8ToString(why);
+        reply.ants = [];
+        for (let i = 0; i < Math.min(reply.n, job.mostAnts); ++i) reply.ants.push({ pos: o[fields + 2 * i], dir: o[fields + 2 * i + 1] });
+        reply.ants.sort((a, b) => a.pos - b.pos);
+    }
+    module._free(bytes);
+    module._free(found);
+    module._free(why);
+    if (reply.found && !reply.why && reply.n <= job.mostAnts && reply.l <= job.longestStick) walkOf(module, job, reply);
+    post(reply, reply.data ? [reply.data.buffer] : []);
+}
+
+// The rows of the walk, for at most 2l + 3 half seconds: no walk on a stick
+// of length l takes longer.
+function walkOf(module, job, reply) {
+    const n = reply.n;
+    const most = 2 * reply.l + 3;
+    const flat = new Int32Array(reply.ants.flatMap((a) => [a.pos, a.dir]));
+    const input = module._malloc(flat.byteLength);
+    const output = module._malloc(2 * n * most * 4);
+    module.HEAP32.set(flat, input >> 2);
+    reply.rows = module._ants_walk(reply.l, n, input, most, output);
+    if (reply.rows >= 0) reply.data = module.HEAP32.slice(output >> 2, (output >> 2) + 2 * n * reply.rows);
     module._free(input);
     module._free(output);
-    post({ kind: 'walk', id: job.id, rows, data }, data ? [data.buffer] : []);
 }
 
 self.onmessage = (event) => {
