@@ -39,7 +39,7 @@ function post(message, transfer) {
 // Bytes written to a stream, sent on in chunks: one message per byte would
 // flood the page, and a chunk held too long would hide answers already made.
 function collector(batch, stream) {
-    let bytes = new Uint8Array(4096);
+    let bytes = new Uint8Array(1 << 16);
     let used = 0;
     let sentAt = Date.now();
     const flush = () => {
@@ -49,17 +49,45 @@ function collector(batch, stream) {
         sentAt = Date.now();
         post({ kind: 'output', batch, stream, bytes: chunk }, [chunk.buffer]);
     };
-    // The module hands each byte as a signed char.
-    const put = (byte) => {
-        if (used === bytes.length) {
-            const larger = new Uint8Array(bytes.length * 2);
-            larger.set(bytes);
+    // What one write of the program hands over, taken whole.
+    const write = (given) => {
+        if (used + given.length > bytes.length) {
+            const larger = new Uint8Array(Math.max(2 * bytes.length, used + given.length));
+            larger.set(bytes.subarray(0, used));
             bytes = larger;
         }
-        bytes[used++] = byte & 255;
-        if (byte === 10 && Date.now() - sentAt > 20) flush();
+        bytes.set(given, used);
+        used += given.length;
+        if (Date.now() - sentAt > 20) flush();
     };
-    return { put, flush };
+    return { write, flush };
+}
+
+// The module hands each byte of its standard streams to a function of its
+// own, a call per byte; a stream's operations are replaced to take or give
+// a whole read or write at a time. The program writes whole lines, and the
+// page cuts what it gets into lines itself.
+function wholeStreams(module, input, out, err, progress) {
+    const [stdin, stdout, stderr] = module.FS.streams;
+    const unsigned = (buffer, offset, length) => new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length);
+    let next = 0;
+    stdin.stream_ops = Object.assign({}, stdin.stream_ops, {
+        read(stream, buffer, offset, length) {
+            const count = Math.min(length, input.length - next);
+            unsigned(buffer, offset, count).set(input.subarray(next, next + count));
+            next += count;
+            progress(next);
+            return count;
+        },
+    });
+    for (const [stream, to] of [[stdout, out], [stderr, err]]) {
+        stream.stream_ops = Object.assign({}, stream.stream_ops, {
+            write(s, buffer, offset, length) {
+                to.write(unsigned(buffer, offset, length).slice());
+                return length;
+            },
+        });
+    }
 }
 
 // One batch: standard input (no name) or a file of the given name, answered
@@ -70,7 +98,8 @@ async function runBatch(job, index) {
     const err = collector(index, 'stderr');
     let read = 0;
     let reportedAt = 0;
-    const progress = () => {
+    const progress = (at) => {
+        read = at;
         const now = Date.now();
         if (now - reportedAt < progressEvery) return;
         reportedAt = now;
@@ -79,21 +108,18 @@ async function runBatch(job, index) {
         post({ kind: 'progress', batch: index, read, size: batch.bytes.length });
     };
     const input = batch.name === null ? batch.bytes : new Uint8Array(0);
-    let next = 0;
+    // The streams are devices, not terminals, as a pipe is; what their
+    // functions would be handed goes through wholeStreams instead.
     const module = await antsModule({
         noInitialRun: true,
-        stdin: () => {
-            if (next === input.length) return null;
-            read = next + 1;
-            if ((next & 0xffff) === 0) progress();
-            return input[next++];
-        },
-        stdout: out.put,
-        stderr: err.put,
+        stdin: () => null,
+        stdout: () => {},
+        stderr: () => {},
         print: () => {},
         printErr: () => {},
         instantiateWasm,
     });
+    wholeStreams(module, input, out, err, progress);
     const args = job.options.slice();
     if (batch.name !== null) {
         // Written where the program starts, so that a message names the
@@ -105,8 +131,7 @@ async function runBatch(job, index) {
         node.stream_ops = Object.assign({}, ops, {
             read(stream, buffer, offset, length, position) {
                 const got = ops.read(stream, buffer, offset, length, position);
-                read = position + got;
-                progress();
+                progress(position + got);
                 return got;
             },
         });

@@ -47,7 +47,10 @@ class LineView {
         while (i < lines.length) {
             let block = this.blocks[this.blocks.length - 1];
             if (!block || block.count === blockLines) {
-                block = { first: this.lines.length, count: 0, drawn: false, node: document.createElement('div') };
+                // A block that begins within what shows, or near it, is drawn
+                // at once: its lines show in the frame they come in.
+                const near = this.box.scrollHeight < this.box.scrollTop + 2 * this.box.clientHeight + 1;
+                block = { first: this.lines.length, count: 0, drawn: near, node: document.createElement('div') };
                 block.node.className = 'block';
                 block.node.setAttribute('role', 'none');
                 block.node.dataset.block = String(this.blocks.length);

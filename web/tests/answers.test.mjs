@@ -8,11 +8,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileUrl, native, serve } from './common.mjs';
+import { fileUrl, native, serve, testSeed } from './common.mjs';
 import { answered, answerText, ended, launch, open } from './browser.mjs';
-import { example, oddStreams, strictTableInputs, textSafe } from './inputs.mjs';
+import { classic, example, oddStreams, strictTableInputs, textSafe } from './inputs.mjs';
 
-const streamSeed = 20261215;
+const streamSeed = testSeed(20261215, 'random streams');
 const streams = oddStreams(300, streamSeed);
 const tableInputs = strictTableInputs();
 const modes = [
@@ -64,14 +64,19 @@ for (const origin of ['file', 'server']) {
             return open(browser.context, url);
         }
 
-        test('starts with the example, answered', async () => {
+        test('starts with the classic example, answered, and no warning', async () => {
             const { page, said } = await fresh();
             const shown = await page.evaluate(() => ({
                 input: document.getElementById('stdin').value,
+                example: document.getElementById('examples').value,
                 stdout: document.getElementById('stdout').textContent,
+                stderr: document.getElementById('stderr').textContent,
             }));
-            assert.equal(shown.input, example.toString());
-            assert.equal(shown.stdout, native([], { input: example }).stdout);
+            assert.equal(shown.input, classic);
+            assert.equal(shown.example, 'classic');
+            const expected = native([], { input: classic });
+            assert.deepEqual({ stdout: shown.stdout, stderr: shown.stderr }, { stdout: expected.stdout, stderr: expected.stderr });
+            assert.equal(shown.stderr, '');
             assert.deepEqual(said, []);
             await page.close();
         });
