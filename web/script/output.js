@@ -8,6 +8,10 @@
 // feed, so that the nodes of a view read as the bytes written.
 
 const blockLines = 256;
+// A view of so few blocks draws them all, and keeps them: a batch of a class
+// reads whole, as text to select and copy, and only large ones are drawn in
+// part.
+const fewBlocks = 4;
 
 class LineView {
     // draw(line, index) makes the node of a line, and update(node, line,
@@ -27,6 +31,7 @@ class LineView {
         this.observer.disconnect();
         this.lines = [];
         this.blocks = [];
+        this.beyond = false;
         this.box.replaceChildren();
         this.box.scrollTop = 0;
     }
@@ -48,8 +53,12 @@ class LineView {
             let block = this.blocks[this.blocks.length - 1];
             if (!block || block.count === blockLines) {
                 // A block that begins within what shows, or near it, is drawn
-                // at once: its lines show in the frame they come in.
-                const near = this.box.scrollHeight < this.box.scrollTop + 2 * this.box.clientHeight + 1;
+                // at once: its lines show in the frame they come in. Once one
+                // begins beyond, so do all after it, and the view's layout
+                // is not asked for again: with every block it would grow.
+                const near = this.blocks.length < fewBlocks || (!this.beyond &&
+                    this.box.scrollHeight < this.box.scrollTop + 2 * this.box.clientHeight + 1);
+                this.beyond ||= !near;
                 block = { first: this.lines.length, count: 0, drawn: near, node: document.createElement('div') };
                 block.node.className = 'block';
                 block.node.setAttribute('role', 'none');
@@ -80,13 +89,15 @@ class LineView {
         block.node.replaceChildren(fragment);
         block.node.style.height = '';
         block.drawn = true;
-        const height = block.node.offsetHeight;
-        if (block.count === blockLines && height > 0) this.lineHeight = height / block.count;
     }
 
+    // A block's height, once drawn, is known, and tells how tall the lines
+    // of blocks not drawn yet are: it is read as the block is dropped, since
+    // a read while blocks are drawn would lay out the view for each.
     dropBlock(block) {
-        if (!block.drawn) return;
+        if (!block.drawn || this.blocks.length <= fewBlocks) return;
         const height = block.node.offsetHeight;
+        if (block.count === blockLines && height > 0) this.lineHeight = height / block.count;
         block.drawn = false;
         block.node.replaceChildren();
         block.node.style.height = (height || block.count * this.estimate()) + 'px';

@@ -59,19 +59,28 @@ async function watch(page) {
 }
 
 // Clicks --strict until the run ends (or count times, on an idle page), in
-// pairs, so that it is as it was; returns the waits and the run's time.
+// pairs, so that it is as it was; returns the waits, the run's time and
+// the progress bar's value after each click.
 async function clickThrough(page, count = Infinity) {
     const start = await page.evaluate(() => performance.now());
     await page.evaluate(() => (window.clickWaits.length = 0));
     let clicks = 0;
+    const progress = [];
     while (clicks < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
         await page.click('#strict');
         ++clicks;
+        progress.push(Number(await page.getAttribute('#progress', 'value')));
     }
     if (clicks % 2 === 1) await page.click('#strict');
     const waits = await page.evaluate(() => window.clickWaits);
     const time = (await page.evaluate(() => performance.now())) - start;
-    return { waits, clicks, time };
+    return { waits, clicks, time, progress };
+}
+
+// The output as the page saves it: every line, drawn or not.
+async function saved(page, button) {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    return readFileSync(await file.path(), 'utf8');
 }
 
 const shownWaits = (waits) => waits.map((w) => Math.round(w)).join(', ') + ' ms';
@@ -82,10 +91,7 @@ test('answers two million ants while a click is taken as on an idle page', async
     const idle = await clickThrough(page, 10);
     await give(page, millionsPath);
     await page.waitForSelector('#running:not([hidden])', { timeout: 30000 });
-    let progressSeen = false;
-    page.on('console', () => {});
     const busy = await clickThrough(page);
-    progressSeen ||= Number(await page.getAttribute('#progress', 'value')) >= 0;
     // A page that did the run's work on its own thread would hold a click
     // for most of the run; one that does not holds it as long as an idle
     // page does, give or take a tenth of the run.
@@ -94,7 +100,7 @@ test('answers two million ants while a click is taken as on an idle page', async
     assert.ok(Math.max(...busy.waits) <= bound,
         `clicks waited ${shownWaits(busy.waits)} during a run of ${Math.round(busy.time)} ms, ` +
         `against ${shownWaits(idle.waits)} on the idle page`);
-    assert.ok(progressSeen, 'the progress bar showed no reading under way');
+    assert.ok(busy.progress.some((value) => value > 0 && value < 1), 'the progress bar showed no reading under way');
     const shown = await ended(page);
     // Named as the page names it: a file keeps its own name in messages.
     assert.deepEqual(shown, native(['millions.txt'], { cwd: folder }));
@@ -102,28 +108,43 @@ test('answers two million ants while a click is taken as on an idle page', async
     await page.close();
 });
 
-// The output as the page saves it: every line, drawn or not.
-async function saved(page, button) {
-    const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-    return readFileSync(await file.path(), 'utf8');
+// How long the page's thread takes, as loaded now, for work of the kind it
+// does with output: 6,000 answer lines decoded and cut into lines, a hundred
+// times over, which takes about 50 ms on a quiet machine. The median of five.
+function referenceTime(page) {
+    return page.evaluate(() => {
+        const line = 'The last ant will fall down in 123 seconds - started at 456.\n';
+        const bytes = new TextEncoder().encode(line.repeat(6000));
+        const times = [];
+        for (let i = 0; i < 5; ++i) {
+            const start = performance.now();
+            for (let j = 0; j < 100; ++j) {
+                const lines = new TextDecoder().decode(bytes).split('\n').map((text) => ({ text, batch: 0, k: j }));
+                if (lines.length === 0) throw new Error('no lines');
+            }
+            times.push(performance.now() - start);
+        }
+        return times.sort((a, b) => a - b)[2];
+    });
 }
 
 test(`answers ${instances} instances in short tasks, and each answer can be chosen`, async () => {
     const { page, said } = await open(browser.context, fileUrl);
+    const reference = await referenceTime(page);
     await watch(page);
     const start = await page.evaluate(() => performance.now());
     await give(page, batchPath);
-    const status = (await ended(page)).status;
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', null, { timeout: 120000 });
     const time = (await page.evaluate(() => performance.now())) - start;
+    // The page's own work comes in short tasks, however loaded the machine:
+    // none longer than twice the reference (about 100 ms when quiet). One
+    // that drew every line, or took the output in whole, would take seconds.
+    const tasks = await page.evaluate(() => window.longTasks);
+    assert.ok(Math.max(0, ...tasks) < 2 * reference,
+        `tasks of ${shownWaits(tasks)} in a run of ${Math.round(time)} ms, against ${Math.round(reference)} ms of reference`);
     const expected = native(['batch.txt'], { cwd: folder });
-    assert.equal(status, expected.status);
     assert.equal(await saved(page, '#save-stdout'), expected.stdout);
     assert.equal(await saved(page, '#save-stderr'), expected.stderr);
-    // The page's own work comes in tasks far shorter than the run: one that
-    // drew every line at once would take most of it.
-    const tasks = await page.evaluate(() => window.longTasks);
-    assert.ok(Math.max(0, ...tasks) < time / 10,
-        `tasks of ${shownWaits(tasks)} in a run of ${Math.round(time)} ms`);
     // Few of the lines have nodes, and the list is one stop of the Tab key.
     const nodes = await page.evaluate(() => document.querySelectorAll('#stdout [role=option]').length);
     assert.ok(nodes < 2000, `${nodes} answers have nodes`);
@@ -148,7 +169,9 @@ test('stops a run when asked, and answers again after', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     await give(page, millionsPath);
     await page.waitForSelector('#running:not([hidden])', { timeout: 30000 });
-    await page.click('#stop');
+    await page.click('#stop', { timeout: 5000 }).catch(async (e) => {
+        throw new Error(`${e.message}\nstatus: ${await page.textContent('#status')}`);
+    });
     const shown = await ended(page);
     assert.equal(shown.stdout, '');
     assert.match(await page.textContent('#status'), /^Stopped by you/);

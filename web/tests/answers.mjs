@@ -1,8 +1,9 @@
 // The page answers as the native program does: the same standard output,
 // standard error and exit status, byte for byte, for standard input typed in
 // the text area and for files given to it, with and without --strict, opened
-// from disk and from a server on 127.0.0.1. Nothing it does leaves the page,
-// and it says nothing to the console.
+// from disk or from a server on 127.0.0.1 (a test file each, so that each
+// takes a minute). Nothing it does leaves the page, and it says nothing to
+// the console.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -39,7 +40,7 @@ function nativeFiles(named, args) {
     }
 }
 
-for (const origin of ['file', 'server']) {
+export function answersFrom(origin) {
     describe(`the page opened from ${origin === 'file' ? 'file://' : '127.0.0.1'}`, () => {
         let browser;
         let server;
