@@ -161,9 +161,13 @@ async function run(job) {
 // kept for all walks. The page says how large a walk it draws; past that, or
 // where --draw would refuse the instance, no walk is made.
 let walker = null;
-async function walk(job) {
+function walkerModule() {
     if (!walker) walker = antsModule({ noInitialRun: true, print: () => {}, printErr: () => {}, instantiateWasm });
-    const module = await walker;
+    return walker;
+}
+
+async function walk(job) {
+    const module = await walkerModule();
     const fields = 7;
     const bytes = module._malloc(Math.max(1, job.bytes.length));
     const found = module._malloc(4 * (fields + 2 * job.mostAnts));
@@ -206,4 +210,6 @@ self.onmessage = (event) => {
     const job = event.data;
     if (job.kind === 'run') run(job);
     else if (job.kind === 'walk') walk(job);
+    // Started ahead, so that the first walk asked for comes at once.
+    else if (job.kind === 'ready') walkerModule();
 };

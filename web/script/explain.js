@@ -30,7 +30,8 @@ function explanation(instance) {
     const leftWords = facingLeft === 0 ? 'No ant faces left, so every ant leaves by the right end' :
         facingLeft === ants.length ? 'Every ant faces left, so every ant leaves by the left end' :
             `${plural(facingLeft, 'ant faces', 'ants face')} left, so the ${facingLeft === 1 ? 'leftmost ant leaves' :
-                `${facingLeft} leftmost ants leave`} by the left end and the others by the right end`;
+                `${facingLeft} leftmost ants leave`} by the left end and the ` +
+            `${ants.length - facingLeft === 1 ? 'other' : 'others'} by the right end`;
     const who = named.map((i, j) => `the ${ordinal(i + 1)} from the left, which started at ${starts[j]}`);
     const there = named.length === 1
         ? `the ant that is there then is ${who[0]}`

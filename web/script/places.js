@@ -67,29 +67,83 @@ function characterWidth(box) {
     return context.measureText('0').width || parseFloat(style.fontSize) * 0.6;
 }
 
+// The line (from 0) and the column (from 0, tabs to stops of eight, as a
+// text box shows them) of UTF-16 unit at in text.
+function lineAndColumn(text, at) {
+    let line = 0;
+    let start = 0;
+    for (let lf = text.indexOf('\n'); lf >= 0 && lf < at; lf = text.indexOf('\n', lf + 1)) {
+        ++line;
+        start = lf + 1;
+    }
+    let column = 0;
+    for (let i = start; i < at; ++i) column = text[i] === '\t' ? Math.floor(column / 8) * 8 + 8 : column + 1;
+    return { line, column };
+}
+
 // Selects from to to (UTF-16 units) in a text box, whose lines do not wrap,
 // and scrolls the box so that the selection's first line stands near its
 // middle and its first character shows: a browser scrolls to a selection
 // only where it is typed, not where it is set. With focus, the selection
-// shows, and a person types there; without, the focus stays where it is.
+// shows, and a person types there; without, the focus stays where it is,
+// and a mark over the box shows what is selected, as a browser does not.
 function selectIn(box, from, to, focus) {
     if (focus) box.focus({ preventScroll: true });
     box.setSelectionRange(from, to);
-    const text = box.value;
-    let lineIndex = 0;
-    let lineStart = 0;
-    for (let at = text.indexOf('\n'); at >= 0 && at < from; at = text.indexOf('\n', at + 1)) {
-        ++lineIndex;
-        lineStart = at + 1;
-    }
+    const first = lineAndColumn(box.value, from);
     const style = getComputedStyle(box);
-    const lineHeight = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+    const lineHeight = parseFloat(style.lineHeight);
     const padding = parseFloat(style.paddingTop);
-    box.scrollTop = Math.max(0, padding + lineIndex * lineHeight - (box.clientHeight - lineHeight) / 2);
-    const x = (from - lineStart) * characterWidth(box);
+    box.scrollTop = Math.max(0, padding + first.line * lineHeight - (box.clientHeight - lineHeight) / 2);
+    const x = first.column * characterWidth(box);
     box.scrollLeft = x < box.clientWidth * 0.75 ? 0 : x - box.clientWidth / 4;
     box.scrollIntoView({ block: 'nearest' });
+    marked.set(box, focus ? null : { from, to, last: lineAndColumn(box.value, to), first });
+    showMark(box);
 }
+
+// The marks over text boxes, by box: what is selected there while the focus
+// is elsewhere. Typing, or the focus coming to the box, takes a mark away.
+const marked = new Map();
+function showMark(box) {
+    let layer = box.previousElementSibling;
+    if (!layer || !layer.classList.contains('marks')) {
+        layer = document.createElement('div');
+        layer.className = 'marks';
+        layer.setAttribute('aria-hidden', 'true');
+        box.before(layer);
+        for (const kind of ['input', 'focus']) box.addEventListener(kind, () => {
+            marked.set(box, null);
+            showMark(box);
+        });
+        box.addEventListener('scroll', () => showMark(box));
+    }
+    const mark = marked.get(box);
+    layer.replaceChildren();
+    if (!mark) return;
+    const style = getComputedStyle(box);
+    const lineHeight = parseFloat(style.lineHeight);
+    const width = characterWidth(box);
+    const left = box.clientLeft + parseFloat(style.paddingLeft);
+    const top = box.clientTop + parseFloat(style.paddingTop);
+    Object.assign(layer.style, { left: box.offsetLeft + box.clientLeft + 'px', top: box.offsetTop + box.clientTop + 'px',
+        width: box.clientWidth + 'px', height: box.clientHeight + 'px' });
+    for (let line = mark.first.line; line <= mark.last.line; ++line) {
+        const from = line === mark.first.line ? mark.first.column : 0;
+        const to = line === mark.last.line ? mark.last.column : from + 200;
+        const band = document.createElement('div');
+        Object.assign(band.style, {
+            left: left - box.clientLeft + from * width - box.scrollLeft + 'px',
+            top: top - box.clientTop + line * lineHeight - box.scrollTop + 'px',
+            width: Math.max(width / 2, (to - from) * width) + 'px',
+            height: lineHeight + 'px',
+        });
+        layer.append(band);
+    }
+}
+window.addEventListener('resize', () => {
+    for (const box of marked.keys()) showMark(box);
+});
 
 // A file is shown around a place: a hundred lines either side of the lines
 // from first to last. Returns the bytes shown and the number of the first

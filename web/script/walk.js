@@ -11,6 +11,7 @@ function startWalker() {
     if (walker) return;
     walker = new Worker(workerUrl);
     walker.onmessage = (event) => walked(event.data);
+    walker.postMessage({ kind: 'ready' });
 }
 
 // A new run leaves no walk of the last one.

@@ -132,9 +132,15 @@ test("a chosen answer selects its instance's text where it was read", async () =
     const box = await page.evaluate(() => {
         const b = document.getElementById('stdin');
         const style = getComputedStyle(b);
+        // The browser shows no selection in a box without the focus: the
+        // page marks it, a band over each of its lines, within the box.
+        const bands = [...document.querySelectorAll('.drop .marks div')].map((d) => d.getBoundingClientRect());
+        const shown = b.getBoundingClientRect();
         return { from: b.selectionStart, to: b.selectionEnd, top: b.scrollTop, height: b.clientHeight,
-            line: parseFloat(style.lineHeight), padding: parseFloat(style.paddingTop) };
+            line: parseFloat(style.lineHeight), padding: parseFloat(style.paddingTop),
+            bands: bands.map((r) => r.top >= shown.top && r.bottom <= shown.bottom && r.width > 0) };
     });
+    assert.deepEqual(box.bands, [true, true]);
     assert.equal(input.slice(box.from, box.to), '10 2\n  3 L 7 R');
     const y = box.padding + 44 * box.line;
     assert.ok(y >= box.top && y + box.line <= box.top + box.height, `line 45 at ${y}, shown ${box.top} to ${box.top + box.height}`);
