@@ -15,26 +15,28 @@ function shellWord(word) {
 
 // Standard input is read where the text area holds something, or where no
 // file is given, as the program reads it with no operand.
+const readsStdin = () => stdinBox.value !== '' || files.length === 0;
+
 function batchesGiven() {
-    const text = stdinBox.value;
     const batches = [];
-    if (text !== '' || files.length === 0) batches.push({ name: null, bytes: encoder.encode(text) });
+    if (readsStdin()) batches.push({ name: null, bytes: encoder.encode(stdinBox.value) });
     for (const f of files) batches.push({ name: f.name, bytes: f.bytes });
     return batches;
 }
 
-function commandLine(batches) {
+function commandLine() {
     const words = ['ants'];
     if (strictBox.checked) words.push('--strict');
     if (files.length > 0) {
         if (files.some((f) => f.name.startsWith('-'))) words.push('--');
-        for (const b of batches) words.push(b.name === null ? '-' : shellWord(b.name));
+        if (readsStdin()) words.push('-');
+        for (const f of files) words.push(shellWord(f.name));
     }
     return '$ ' + words.join(' ') + (files.length === 0 ? ' < standard-input' : '');
 }
 
 function showCommand() {
-    $('command').textContent = commandLine(batchesGiven());
+    $('command').textContent = commandLine();
     showLink();
 }
 

@@ -9,15 +9,22 @@ const pristine = document.documentElement.cloneNode(true);
 const longestAddress = 2 * 1024 * 1024;
 
 // #in=TEXT, with TEXT as encodeURIComponent writes it, and &strict where
-// --strict is checked.
+// --strict is checked. A text whose link no browser would open, which its
+// length alone shows, is not encoded: that would hold the page a while at
+// every key typed.
 function showLink() {
-    const href = '#in=' + encodeURIComponent(stdinBox.value) + (strictBox.checked ? '&strict' : '');
-    $('link').href = href;
+    const base = location.href.split('#')[0].length;
+    const encoded = base + stdinBox.value.length <= longestAddress ? encodeURIComponent(stdinBox.value) : null;
+    const href = encoded === null ? null : '#in=' + encoded + (strictBox.checked ? '&strict' : '');
+    const length = href === null ? null : base + href.length;
     const notes = [];
-    const length = location.href.split('#')[0].length + href.length;
-    if (length > longestAddress)
-        notes.push(`This link is ${sizeText(length)} long, and browsers open none past 2 MB: save the page with this ` +
-            'batch instead.');
+    if (href === null || length > longestAddress) {
+        $('link').href = '#';
+        notes.push(`This link would be ${href === null ? 'more than 2 MB' : sizeText(length)} long, and browsers ` +
+            'open none past 2 MB: save the page with this batch instead.');
+    } else {
+        $('link').href = href;
+    }
     if (location.protocol === 'file:')
         notes.push('It opens this page from this computer\u2019s disk, so it works on this computer alone: to send ' +
             'the batch to others, save the page with it.');
@@ -64,14 +71,18 @@ function savePage() {
 $('save-page').addEventListener('click', savePage);
 
 // What was typed, and --strict, kept in the tab's own storage, which no
-// server sees, so that a reload keeps them; a text too large for it is
-// not kept, and the last one kept is dropped rather than brought back.
+// server sees, so that a reload keeps them. A text of more than a million
+// characters is not kept (writing it would hold the page, and storage holds
+// five at most), nor one that storage refuses: the last one kept is then
+// dropped rather than brought back.
 const keptKey = 'ants:' + location.pathname;
+const longestKept = 1000000;
 let keeping = 0;
 function keepTyped() {
     clearTimeout(keeping);
     keeping = setTimeout(() => {
         try {
+            if (stdinBox.value.length > longestKept) throw new RangeError('too long to keep');
             sessionStorage.setItem(keptKey, JSON.stringify({ text: stdinBox.value, strict: strictBox.checked }));
         } catch {
             try {

@@ -296,6 +296,14 @@ test('the link says it opens on this computer alone, and when it is too long to 
         box.dispatchEvent(new Event('input'));
     });
     assert.match(await page.textContent('#link-note'), /past 2 MB/);
+    // Just under the bound in characters, but over it encoded: a space is %20.
+    await page.evaluate(() => {
+        const box = document.getElementById('stdin');
+        box.value = '10 1 3 R '.repeat(200000);
+        box.dispatchEvent(new Event('input'));
+    });
+    assert.match(await page.textContent('#link-note'), /past 2 MB/);
+    assert.equal(await page.getAttribute('#link', 'href'), '#');
     await page.fill('#stdin', '12 1 5 L');
     await page.check('#strict');
     await page.waitForTimeout(400);
