@@ -49,16 +49,24 @@ function collector(batch, stream) {
         sentAt = Date.now();
         post({ kind: 'output', batch, stream, bytes: chunk }, [chunk.buffer]);
     };
-    // What one write of the program hands over, taken whole.
-    const write = (given) => {
-        if (used + given.length > bytes.length) {
-            const larger = new Uint8Array(Math.max(2 * bytes.length, used + given.length));
+    // What one write of the program hands over, taken whole: bytes of the
+    // module's memory, as signed chars, from offset on. A short write, as a
+    // line is, is copied a byte at a time, which spares making a view of
+    // the memory for each; and the clock is read once in many writes.
+    let writes = 0;
+    const write = (memory, offset, length) => {
+        if (used + length > bytes.length) {
+            const larger = new Uint8Array(Math.max(2 * bytes.length, used + length));
             larger.set(bytes.subarray(0, used));
             bytes = larger;
         }
-        bytes.set(given, used);
-        used += given.length;
-        if (Date.now() - sentAt > 20) flush();
+        if (length > 256) {
+            bytes.set(new Uint8Array(memory.buffer, memory.byteOffset + offset, length), used);
+        } else {
+            for (let i = 0; i < length; ++i) bytes[used + i] = memory[offset + i] & 255;
+        }
+        used += length;
+        if ((++writes & 255) === 0 && Date.now() - sentAt > 20) flush();
     };
     return { write, flush };
 }
@@ -83,7 +91,7 @@ function wholeStreams(module, input, out, err, progress) {
     for (const [stream, to] of [[stdout, out], [stderr, err]]) {
         stream.stream_ops = Object.assign({}, stream.stream_ops, {
             write(s, buffer, offset, length) {
-                to.write(unsigned(buffer, offset, length).slice());
+                to.write(buffer, offset, length);
                 return length;
             },
         });
