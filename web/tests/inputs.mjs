@@ -57,7 +57,7 @@ export function textSafe(bytes) {
 
 // A small generator of its own, so that a failure names a seed that gives
 // the same streams again.
-function random(seed) {
+export function random(seed) {
     let s = seed >>> 0;
     return () => {
         s = (s + 0x6d2b79f5) >>> 0;

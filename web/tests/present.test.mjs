@@ -9,8 +9,11 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { fileUrl, native } from './common.mjs';
+import { fileUrl, native, testSeed } from './common.mjs';
+import { random } from './inputs.mjs';
 import { answered, answerText, ended, launch, open } from './browser.mjs';
+
+const seed = testSeed(20261216, 'the order of clicks');
 
 let browser;
 before(async () => {
@@ -81,15 +84,19 @@ test('a place link selects its spot and scrolls it into view, in the text area a
 test('no order of clicks, however fast, raises an exception', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     await answerText(page, '10 3 1 R 5 L 9 L\n13 4 2 R 6 L 7 L 11 R\n10 2 0 L 10 R\n7 2 1 x 3 L', false);
-    const steps = ['#stdout [role=option] >> nth=0', '#stdout [role=option] >> nth=1', '#play', '#stdout [role=option] >> nth=2',
-        '#through', '#forward', '#stdout [role=option] >> nth=3', '#stdout [role=option] >> nth=1', '#back', '#answer',
-        '#stdout [role=option] >> nth=0', '#speed'];
-    for (let round = 0; round < 3; ++round)
-        for (const step of steps) {
-            if (await page.isVisible(step)) await page.click(step, { noWaitAfter: true, timeout: 2000 }).catch(() => {});
-        }
+    const answer = (k) => `#stdout [role=option] >> nth=${k}`;
+    const steps = [answer(0), answer(1), answer(2), answer(3), '#play', '#through', '#forward', '#back', '#answer',
+        '#fullscreen', '#again', '#stop'];
+    // Answers switched while a walk plays, to one drawn and to one refused;
+    // then clicks in an order drawn from the seed, as fast as they come.
+    const next = random(seed);
+    const order = [answer(0), answer(1), answer(3), answer(2), answer(3),
+        ...Array.from({ length: 60 }, () => steps[Math.floor(next() * steps.length)])];
+    for (const step of order) {
+        if (await page.isVisible(step)) await page.click(step, { noWaitAfter: true, timeout: 2000 }).catch(() => {});
+    }
     await page.waitForTimeout(500);
-    assert.deepEqual(said, []);
+    assert.deepEqual(said, [], `clicks of seed ${seed}`);
     await page.close();
 });
 
