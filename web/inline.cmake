@@ -1,14 +1,19 @@
-# Makes ants.html from its parts: the page's template, its style and script,
-# and the worker's script behind the program's module and its code in base64,
-# each put in its place.
+# Makes ants.html from its parts: the page's template, its style, the parts
+# of its script one after another, and the worker's script behind the
+# program's module and its compressed code in base64, each put in its place.
 # Run as cmake -DSOURCE=web -DMODULE=ants-module.js -DWASM=ants-module.wasm.b64
-# -DEXAMPLE=input.txt
+# -DSCRIPTS=first.js,second.js -DEXAMPLE=input.txt
 # -DOUT=ants.html -DVERSION=1.0.0 -DLIMIT=bytes -P inline.cmake.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${SOURCE}/page.html page)
 file(READ ${SOURCE}/page.css style)
-file(READ ${SOURCE}/page.js script)
+string(REPLACE "," ";" scripts "${SCRIPTS}")
+set(script "'use strict';\n")
+foreach(part ${scripts})
+  file(READ ${part} text)
+  string(APPEND script "\n${text}")
+endforeach()
 file(READ ${SOURCE}/worker.js worker)
 file(READ ${MODULE} module)
 file(READ ${WASM} wasm)

@@ -1,11 +1,105 @@
-// The walk of one instance for the page, moved by the program's own pass:
-// the page draws where the ants stand after each, and keeps no walk of its
-// own. Exported from the page's module beside main.
+// What the page asks of the program beside its runs, answered by the
+// program's own code: an instance found as its reader reads it, why --draw
+// would refuse it, and its walk moved by the program's own pass. The page
+// keeps no reader and no walk of its own. Exported from the page's module
+// beside main.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <deque>
+#include <ostream>
+#include <streambuf>
+#include <string>
 
+#include "ant.hpp"
+#include "draw.hpp"
+#include "read.hpp"
 #include "walk.hpp"
+
+namespace {
+
+// Where the unexamined reading's complaints would go: nowhere. Only a fault
+// can be said while finding an instance, and a fault means there is none.
+struct nowhere : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+} // namespace
+
+// The instance that gave answer line k (from 0) of an input of size bytes,
+// read as the program reads it: every instance with ants gives a line, and
+// reading on past one that is not posed reads the same values whether or not
+// it is examined. Writes to out: the length, the count its header declares,
+// the entries read before the input ended, the line and column where its
+// header begins and those just after its last entry; then, for as many ants
+// as most allows, each ant's position and heading (-1 left, +1 right) in the
+// order read. Writes to why, NUL-ended within why_size bytes, the words with
+// which --draw refuses the instance, or nothing where it is a puzzle as
+// posed. Returns 0, or -1 where the input has no such instance: it ends, or
+// a fault ends its reading, first.
+extern "C" int ants_instance(const char* bytes, int size, int k, int* out, int most, char* why, int why_size) {
+    std::FILE* file = fmemopen(const_cast<char*>(bytes), static_cast<std::size_t>(size), "r");
+    if (!file) return -1;
+    nowhere sink;
+    std::ostream quiet(&sink);
+    input in;
+    in.file = file;
+    in.err = &quiet;
+    int found = -1;
+    try {
+        int l = 0;
+        int n = 0;
+        int x = 0;
+        char h = 0;
+        skip_bom(in);
+        read_header(in, l, n);
+        for (int answered = 0; !ended(in);) {
+            check_header(in, n);
+            if (n > 0) {
+                const place header = in.header;
+                reading seen{"", l, n, n};
+                array<ant> ants = room_for(n);
+                for (in.ant = 1; in.ant <= n; ++in.ant) {
+                    read_entry(in, x, h);
+                    ants.push_back({x, x, h == 'L' ? -1 : 1});
+                    if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
+                    if (ended(in)) {
+                        seen.entries = in.ant - 1;
+                        break;
+                    }
+                }
+                if (answered++ == k) {
+                    const place end = in.at;
+                    int* o = out;
+                    for (const long long v :
+                         {static_cast<long long>(l), static_cast<long long>(n), static_cast<long long>(seen.entries),
+                          header.line, header.column, end.line, end.column})
+                        *o++ = static_cast<int>(v);
+                    for (std::size_t i = 0; i < ants.size() && static_cast<int>(i) < most; ++i) {
+                        *o++ = ants[i].pos;
+                        *o++ = ants[i].dir;
+                    }
+                    std::sort(ants.begin(), ants.end());
+                    const std::string words = not_posed(ants, seen);
+                    const std::size_t kept = std::min(words.size(), static_cast<std::size_t>(why_size) - 1);
+                    std::memcpy(why, words.data(), kept);
+                    why[kept] = '\0';
+                    found = 0;
+                    break;
+                }
+            }
+            ++in.instance;
+            in.ant = 0;
+            read_header(in, l, n);
+        }
+    } catch (...) {
+        found = -1;
+    }
+    std::fclose(file);
+    return found;
+}
 
 // For each half second t from 0 until the last ant has fallen, and each ant
 // by its place in line, two ints at out[2 * (t * n + place)]: its position

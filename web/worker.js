@@ -9,10 +9,15 @@
 // on to the page as they come.
 'use strict';
 
-// The program's code, compiled once for all the runs of this worker.
+// The program's code, inflated and compiled once for all the runs of this
+// worker: it travels compressed with gzip, which the browser inflates itself.
 let compiled = null;
 function program() {
-    if (!compiled) compiled = WebAssembly.compile(Uint8Array.from(atob(antsCode), (c) => c.charCodeAt(0)));
+    if (!compiled) {
+        const packed = Uint8Array.from(atob(antsCode), (c) => c.charCodeAt(0));
+        const code = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+        compiled = new Response(code).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+    }
     return compiled;
 }
 
@@ -34,7 +39,7 @@ function post(message, transfer) {
 // Bytes written to a stream, sent on in chunks: one message per byte would
 // flood the page, and a chunk held too long would hide answers already made.
 function collector(batch, stream) {
-    let bytes = new Uint8Array(4096);
+    let bytes = new Uint8Array(1 << 16);
     let used = 0;
     let sentAt = Date.now();
     const flush = () => {
@@ -44,17 +49,53 @@ function collector(batch, stream) {
         sentAt = Date.now();
         post({ kind: 'output', batch, stream, bytes: chunk }, [chunk.buffer]);
     };
-    // The module hands each byte as a signed char.
-    const put = (byte) => {
-        if (used === bytes.length) {
-            const larger = new Uint8Array(bytes.length * 2);
-            larger.set(bytes);
+    // What one write of the program hands over, taken whole: bytes of the
+    // module's memory, as signed chars, from offset on. A short write, as a
+    // line is, is copied a byte at a time, which spares making a view of
+    // the memory for each; and the clock is read once in many writes.
+    let writes = 0;
+    const write = (memory, offset, length) => {
+        if (used + length > bytes.length) {
+            const larger = new Uint8Array(Math.max(2 * bytes.length, used + length));
+            larger.set(bytes.subarray(0, used));
             bytes = larger;
         }
-        bytes[used++] = byte & 255;
-        if (byte === 10 && Date.now() - sentAt > 20) flush();
+        if (length > 256) {
+            bytes.set(new Uint8Array(memory.buffer, memory.byteOffset + offset, length), used);
+        } else {
+            for (let i = 0; i < length; ++i) bytes[used + i] = memory[offset + i] & 255;
+        }
+        used += length;
+        if ((++writes & 255) === 0 && Date.now() - sentAt > 20) flush();
     };
-    return { put, flush };
+    return { write, flush };
+}
+
+// The module hands each byte of its standard streams to a function of its
+// own, a call per byte; a stream's operations are replaced to take or give
+// a whole read or write at a time. The program writes whole lines, and the
+// page cuts what it gets into lines itself.
+function wholeStreams(module, input, out, err, progress) {
+    const [stdin, stdout, stderr] = module.FS.streams;
+    const unsigned = (buffer, offset, length) => new Uint8Array(buffer.buffer, buffer.byteOffset + offset, length);
+    let next = 0;
+    stdin.stream_ops = Object.assign({}, stdin.stream_ops, {
+        read(stream, buffer, offset, length) {
+            const count = Math.min(length, input.length - next);
+            unsigned(buffer, offset, count).set(input.subarray(next, next + count));
+            next += count;
+            progress(next);
+            return count;
+        },
+    });
+    for (const [stream, to] of [[stdout, out], [stderr, err]]) {
+        stream.stream_ops = Object.assign({}, stream.stream_ops, {
+            write(s, buffer, offset, length) {
+                to.write(buffer, offset, length);
+                return length;
+            },
+        });
+    }
 }
 
 // One batch: standard input (no name) or a file of the given name, answered
@@ -65,7 +106,8 @@ async function runBatch(job, index) {
     const err = collector(index, 'stderr');
     let read = 0;
     let reportedAt = 0;
-    const progress = () => {
+    const progress = (at) => {
+        read = at;
         const now = Date.now();
         if (now - reportedAt < progressEvery) return;
         reportedAt = now;
@@ -74,21 +116,18 @@ async function runBatch(job, index) {
         post({ kind: 'progress', batch: index, read, size: batch.bytes.length });
     };
     const input = batch.name === null ? batch.bytes : new Uint8Array(0);
-    let next = 0;
+    // The streams are devices, not terminals, as a pipe is; what their
+    // functions would be handed goes through wholeStreams instead.
     const module = await antsModule({
         noInitialRun: true,
-        stdin: () => {
-            if (next === input.length) return null;
-            read = next + 1;
-            if ((next & 0xffff) === 0) progress();
-            return input[next++];
-        },
-        stdout: out.put,
-        stderr: err.put,
+        stdin: () => null,
+        stdout: () => {},
+        stderr: () => {},
         print: () => {},
         printErr: () => {},
         instantiateWasm,
     });
+    wholeStreams(module, input, out, err, progress);
     const args = job.options.slice();
     if (batch.name !== null) {
         // Written where the program starts, so that a message names the
@@ -100,8 +139,7 @@ async function runBatch(job, index) {
         node.stream_ops = Object.assign({}, ops, {
             read(stream, buffer, offset, length, position) {
                 const got = ops.read(stream, buffer, offset, length, position);
-                read = position + got;
-                progress();
+                progress(position + got);
                 return got;
             },
         });
@@ -126,25 +164,60 @@ async function run(job) {
     post({ kind: 'finished' });
 }
 
-// The walk of an instance, moved by the program's own pass, in one instance
-// of the module kept for all walks.
+// The instance behind an answer line, found by the program's own reader, and
+// its walk, moved by the program's own pass, in one instance of the module
+// kept for all walks. The page says how large a walk it draws; past that, or
+// where --draw would refuse the instance, no walk is made.
 let walker = null;
-async function walk(job) {
+function walkerModule() {
     if (!walker) walker = antsModule({ noInitialRun: true, print: () => {}, printErr: () => {}, instantiateWasm });
-    const module = await walker;
-    const n = job.ants.length / 2;
-    const input = module._malloc(job.ants.byteLength);
-    const output = module._malloc(2 * n * job.most * 4);
-    module.HEAP32.set(job.ants, input >> 2);
-    const rows = module._ants_walk(job.l, n, input, job.most, output);
-    const data = rows < 0 ? null : module.HEAP32.slice(output >> 2, (output >> 2) + 2 * n * rows);
+    return walker;
+}
+
+async function walk(job) {
+    const module = await walkerModule();
+    const fields = 7;
+    const bytes = module._malloc(Math.max(1, job.bytes.length));
+    const found = module._malloc(4 * (fields + 2 * job.mostAnts));
+    const whySize = 512;
+    const why = module._malloc(whySize);
+    module.HEAPU8.set(job.bytes, bytes);
+    const status = module._ants_instance(bytes, job.bytes.length, job.k, found, job.mostAnts, why, whySize);
+    const reply = { kind: 'walk', id: job.id, found: status === 0 };
+    if (reply.found) {
+        const o = module.HEAP32.subarray(found >> 2, (found >> 2) + fields + 2 * job.mostAnts);
+        Object.assign(reply, { l: o[0], n: o[1], entries: o[2], header: [o[3], o[4]], end: [o[5], o[6]] });
+        reply.why = module.UTF8ToString(why);
+        reply.ants = [];
+        for (let i = 0; i < Math.min(reply.n, job.mostAnts); ++i) reply.ants.push({ pos: o[fields + 2 * i], dir: o[fields + 2 * i + 1] });
+        reply.ants.sort((a, b) => a.pos - b.pos);
+    }
+    module._free(bytes);
+    module._free(found);
+    module._free(why);
+    if (reply.found && !reply.why && reply.n <= job.mostAnts && reply.l <= job.longestStick) walkOf(module, job, reply);
+    post(reply, reply.data ? [reply.data.buffer] : []);
+}
+
+// The rows of the walk, for at most 2l + 3 half seconds: no walk on a stick
+// of length l takes longer.
+function walkOf(module, job, reply) {
+    const n = reply.n;
+    const most = 2 * reply.l + 3;
+    const flat = new Int32Array(reply.ants.flatMap((a) => [a.pos, a.dir]));
+    const input = module._malloc(flat.byteLength);
+    const output = module._malloc(2 * n * most * 4);
+    module.HEAP32.set(flat, input >> 2);
+    reply.rows = module._ants_walk(reply.l, n, input, most, output);
+    if (reply.rows >= 0) reply.data = module.HEAP32.slice(output >> 2, (output >> 2) + 2 * n * reply.rows);
     module._free(input);
     module._free(output);
-    post({ kind: 'walk', id: job.id, rows, data }, data ? [data.buffer] : []);
 }
 
 self.onmessage = (event) => {
     const job = event.data;
     if (job.kind === 'run') run(job);
     else if (job.kind === 'walk') walk(job);
+    // Started ahead, so that the first walk asked for comes at once.
+    else if (job.kind === 'ready') walkerModule();
 };

@@ -38,8 +38,19 @@ export async function serve() {
 // The native program's answer, with the arguments given, run in a folder so
 // that files are named as the page names them.
 export function native(args, { input = '', cwd } = {}) {
-    const run = spawnSync(nativePath, args, { input, cwd, timeout: 60000 });
+    const run = spawnSync(nativePath, args, { input, cwd, timeout: 60000, maxBuffer: 1 << 28 });
     if (run.error) throw run.error;
     const decode = (bytes) => new TextDecoder().decode(bytes);
     return { stdout: decode(run.stdout), stderr: decode(run.stderr), status: run.status };
+}
+
+// The seed of a test's random inputs: fixed, so that a run on any machine
+// makes the same inputs, or another given by ANTS_TEST_SEED; said either way,
+// so that a failure can be made again.
+export function testSeed(fixed, what) {
+    const given = process.env.ANTS_TEST_SEED;
+    const seed = given === undefined || given === '' ? fixed : Number(given);
+    if (!Number.isInteger(seed)) throw new Error(`ANTS_TEST_SEED is ${given}, not a whole number`);
+    console.log(`${what}: seed ${seed}${given ? ' (ANTS_TEST_SEED)' : ''}`);
+    return seed;
 }

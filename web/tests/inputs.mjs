@@ -5,6 +5,8 @@ import { join } from 'node:path';
 import { sourceDir } from './common.mjs';
 
 export const example = readFileSync(join(sourceDir, 'examples/input.txt'));
+// The instance the page opens on: the example's first, without its typos.
+export const classic = '10 3\n1 R\n5 L\n9 L\n';
 
 // The C++ string literal's bytes: its escapes as the compiler reads them.
 function literalBytes(body) {
@@ -55,7 +57,7 @@ export function textSafe(bytes) {
 
 // A small generator of its own, so that a failure names a seed that gives
 // the same streams again.
-function random(seed) {
+export function random(seed) {
     let s = seed >>> 0;
     return () => {
         s = (s + 0x6d2b79f5) >>> 0;
@@ -112,5 +114,22 @@ export function manyAnts(n, seed) {
     const length = 1000000000;
     const lines = [`${length} ${n}`];
     for (let i = 0; i < n; ++i) lines.push(`${Math.floor(next() * (length + 1))} ${next() < 0.5 ? 'L' : 'R'}`);
+    return Buffer.from(lines.join('\n') + '\n');
+}
+
+// count small instances, as a generator's batch would have them: a stick of
+// up to 999, one to three ants at distinct places, on a line each. A quarter
+// of a million of them make about 5 MB.
+export function manyInstances(count, seed) {
+    const next = random(seed);
+    const lines = [];
+    for (let i = 0; i < count; ++i) {
+        const l = 1 + Math.floor(next() * 999);
+        const n = 1 + Math.floor(next() * 3);
+        const places = new Set();
+        while (places.size < Math.min(n, l + 1)) places.add(Math.floor(next() * (l + 1)));
+        const ants = [...places].map((p) => `${p} ${next() < 0.5 ? 'L' : 'R'}`);
+        lines.push(`${l} ${ants.length} ${ants.join(' ')}`);
+    }
     return Buffer.from(lines.join('\n') + '\n');
 }

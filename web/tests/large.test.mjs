@@ -1,21 +1,29 @@
-// A file of millions of ants is answered off the page's thread: the page
-// shows how far the reading has come, handles a click at once meanwhile, and
-// stops the run when asked, after which it answers again as before.
+// Large inputs are answered off the page's thread: the page shows how far the
+// reading has come, takes a click meanwhile as soon as an idle page does,
+// splits its own work into short tasks, stops the run when asked, and lets
+// every answer of a quarter of a million be chosen. Every bound on a time is
+// relative to a time measured beside it in the same run, so that a busy
+// machine, which slows both, does not break it; web/bench.mjs prints the
+// figures themselves.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileUrl, native } from './common.mjs';
+import { fileUrl, native, testSeed } from './common.mjs';
 import { answerText, ended, launch, open } from './browser.mjs';
-import { manyAnts } from './inputs.mjs';
+import { manyAnts, manyInstances } from './inputs.mjs';
 
-// Two million, so that the run lasts long enough for several clicks; given
-// to the page by path, which the browser reads from disk.
-const millions = manyAnts(2000000, 7);
+const seed = testSeed(7, 'large inputs');
+// Four million ants, so that the run lasts long enough for several clicks,
+// and a quarter of a million small instances, about 5 MB, whose answer lines
+// are as many; given to the page by path, which the browser reads from disk.
 const folder = mkdtempSync(join(tmpdir(), 'ants-web-'));
 const millionsPath = join(folder, 'millions.txt');
-writeFileSync(millionsPath, millions);
+writeFileSync(millionsPath, manyAnts(4000000, seed));
+const batchPath = join(folder, 'batch.txt');
+const instances = 253772;
+writeFileSync(batchPath, manyInstances(instances, seed));
 
 let browser;
 before(async () => {
@@ -26,42 +34,73 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 });
 
-// Gives the page the file, which it starts to answer at once, and returns
-// when the progress bar shows.
-async function giveMillions(page) {
+// Gives the page a file, which it starts to answer at once.
+async function give(page, path) {
     await page.fill('#stdin', '');
     await page.evaluate(() => {
         document.getElementById('status').textContent = '';
     });
-    await page.setInputFiles('#picker', millionsPath);
-    await page.waitForSelector('#running:not([hidden])', { timeout: 30000 });
+    await page.setInputFiles('#picker', path);
 }
 
-test('answers two million ants while a click is handled at once', async () => {
-    const { page, said } = await open(browser.context, fileUrl);
-    // How long each click waited for the page's thread: from the moment the
-    // browser took it to the moment its handler ran.
+// How long each click waits for the page's thread, from the moment the
+// browser took it to the moment its handler ran; and the page's long tasks.
+async function watch(page) {
     await page.evaluate(() => {
         window.clickWaits = [];
+        window.longTasks = [];
         document.getElementById('strict').addEventListener('click', (event) => {
             window.clickWaits.push(performance.now() - event.timeStamp);
         });
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
+        }).observe({ type: 'longtask' });
     });
-    await giveMillions(page);
+}
+
+// Clicks --strict until the run ends (or count times, on an idle page), in
+// pairs, so that it is as it was; returns the waits, the run's time and
+// the progress bar's value after each click.
+async function clickThrough(page, count = Infinity) {
+    const start = await page.evaluate(() => performance.now());
+    await page.evaluate(() => (window.clickWaits.length = 0));
     let clicks = 0;
-    let progressSeen = false;
-    while ((await page.textContent('#status')) === '') {
+    const progress = [];
+    while (clicks < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
         await page.click('#strict');
         ++clicks;
-        const value = Number(await page.getAttribute('#progress', 'value'));
-        progressSeen ||= value > 0 && value < 1;
+        progress.push(Number(await page.getAttribute('#progress', 'value')));
     }
-    // The clicks came in pairs: --strict is as it was for the run.
     if (clicks % 2 === 1) await page.click('#strict');
     const waits = await page.evaluate(() => window.clickWaits);
-    assert.ok(clicks >= 2, `the run ended after ${clicks} clicks: too soon to tell`);
-    assert.ok(Math.max(...waits) < 200, `clicks waited ${waits.map((w) => Math.round(w)).join(', ')} ms`);
-    assert.ok(progressSeen, 'the progress bar showed no reading under way');
+    const time = (await page.evaluate(() => performance.now())) - start;
+    return { waits, clicks, time, progress };
+}
+
+// The output as the page saves it: every line, drawn or not.
+async function saved(page, button) {
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    return readFileSync(await file.path(), 'utf8');
+}
+
+const shownWaits = (waits) => waits.map((w) => Math.round(w)).join(', ') + ' ms';
+
+test('answers four million ants while a click is taken as on an idle page', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    await watch(page);
+    const idle = await clickThrough(page, 10);
+    await give(page, millionsPath);
+    await page.waitForSelector('#running:not([hidden])', { timeout: 30000 });
+    const busy = await clickThrough(page);
+    // A page that did the run's work on its own thread would hold a click
+    // for most of the run; one that does not holds it as long as an idle
+    // page does, give or take a tenth of the run.
+    const bound = 4 * Math.max(...idle.waits) + busy.time / 10;
+    assert.ok(busy.clicks >= 2, `the run ended after ${busy.clicks} clicks: too soon to tell`);
+    assert.ok(Math.max(...busy.waits) <= bound,
+        `clicks waited ${shownWaits(busy.waits)} during a run of ${Math.round(busy.time)} ms, ` +
+        `against ${shownWaits(idle.waits)} on the idle page`);
+    assert.ok(busy.progress.some((value) => value > 0 && value < 1), 'the progress bar showed no reading under way');
     const shown = await ended(page);
     // Named as the page names it: a file keeps its own name in messages.
     assert.deepEqual(shown, native(['millions.txt'], { cwd: folder }));
@@ -69,10 +108,79 @@ test('answers two million ants while a click is handled at once', async () => {
     await page.close();
 });
 
+// How long the page's thread takes, as loaded now, for work of the kind it
+// does with output: 6,000 answer lines decoded and cut into lines, a hundred
+// times over, which takes about 50 ms on a quiet machine. The median of five.
+function referenceTime(page) {
+    return page.evaluate(() => {
+        const line = 'The last ant will fall down in 123 seconds - started at 456.\n';
+        const bytes = new TextEncoder().encode(line.repeat(6000));
+        const times = [];
+        for (let i = 0; i < 5; ++i) {
+            const start = performance.now();
+            for (let j = 0; j < 100; ++j) {
+                const lines = new TextDecoder().decode(bytes).split('\n').map((text) => ({ text, batch: 0, k: j }));
+                if (lines.length === 0) throw new Error('no lines');
+            }
+            times.push(performance.now() - start);
+        }
+        return times.sort((a, b) => a - b)[2];
+    });
+}
+
+test(`answers ${instances} instances in short tasks, and each answer can be chosen`, async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const reference = await referenceTime(page);
+    await watch(page);
+    const start = await page.evaluate(() => performance.now());
+    await give(page, batchPath);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', null, { timeout: 120000 });
+    const time = (await page.evaluate(() => performance.now())) - start;
+    // The page's own work comes in short tasks, however loaded the machine:
+    // none longer than five times the reference, which leaves room for the
+    // worker's share of the processors during the run (web/bench.mjs prints
+    // the longest task itself). One that drew every line, or took the output
+    // in whole, would take seconds.
+    const tasks = await page.evaluate(() => window.longTasks);
+    assert.ok(Math.max(0, ...tasks) < 5 * reference,
+        `tasks of ${shownWaits(tasks)} in a run of ${Math.round(time)} ms, against ${Math.round(reference)} ms of reference`);
+    const expected = native(['batch.txt'], { cwd: folder });
+    assert.equal(await saved(page, '#save-stdout'), expected.stdout);
+    assert.equal(await saved(page, '#save-stderr'), expected.stderr);
+    // Few of the lines have nodes, and the list is one stop of the Tab key.
+    const nodes = await page.evaluate(() => document.querySelectorAll('#stdout [role=option]').length);
+    assert.ok(nodes < 2000, `${nodes} answers have nodes`);
+    assert.equal(await page.locator('#stdout [tabindex]').count(), 0);
+    assert.equal(await page.getAttribute('#stdout', 'tabindex'), '0');
+    // The last answer, reached from the keyboard, shows its walk.
+    await page.focus('#stdout');
+    await page.keyboard.press('End');
+    const active = await page.getAttribute('#stdout', 'aria-activedescendant');
+    assert.equal(await page.getAttribute(`#${active}`, 'aria-posinset'), String(instances));
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(
+        (n) => document.getElementById('walk-heading').textContent.startsWith(`Walk of the answer ${n} of batch.txt:`),
+        instances, { timeout: 30000 });
+    assert.equal(await page.isHidden('#walk-why'), true, await page.textContent('#walk-why'));
+    await page.waitForSelector('#stick text.ant');
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
 test('stops a run when asked, and answers again after', async () => {
     const { page, said } = await open(browser.context, fileUrl);
-    await giveMillions(page);
-    await page.click('#stop');
+    // Stop is pressed the moment the progress bar shows, which it does only
+    // while the run goes on: on a fast machine the run would end before a
+    // click from outside the page came.
+    await page.evaluate(() => {
+        const running = document.getElementById('running');
+        new MutationObserver((changes, observer) => {
+            if (running.hidden) return;
+            observer.disconnect();
+            document.getElementById('stop').click();
+        }).observe(running, { attributes: true, attributeFilter: ['hidden'] });
+    });
+    await give(page, millionsPath);
     const shown = await ended(page);
     assert.equal(shown.stdout, '');
     assert.match(await page.textContent('#status'), /^Stopped by you/);

@@ -1,6 +1,9 @@
-// How the page looks: screenshots at a desktop's size and a phone's, in the
-// light scheme and the dark, with a walk shown, written under the build folder for a person to
-// look at; and at either size nothing is wider than the window.
+// How the page looks: screenshots at a projector's size, a desktop's and a
+// phone's, in the light scheme and the dark, with a walk shown, written under
+// the build folder for a person to look at (and the desktop's once more as a
+// person with deuteranopia sees it); at every size nothing is wider than the
+// window, and on the wide screens a chosen answer brings its whole walk into
+// view: the stick, the controls and the space-time picture with its ring.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -9,8 +12,9 @@ import { fileUrl, outDir } from './common.mjs';
 import { launch, open } from './browser.mjs';
 
 const sizes = [
-    { name: 'desktop', viewport: { width: 1280, height: 800 } },
-    { name: 'phone', viewport: { width: 390, height: 844 } },
+    { name: 'projector', viewport: { width: 1280, height: 720 }, whole: true },
+    { name: 'desktop', viewport: { width: 1280, height: 800 }, whole: true },
+    { name: 'phone', viewport: { width: 390, height: 844 }, whole: false },
 ];
 const shots = join(outDir, 'screenshots');
 
@@ -29,9 +33,10 @@ for (const size of sizes) {
                 colorScheme,
                 reducedMotion: 'reduce',
             });
-            // With a walk shown, two seconds in.
-            await page.click('#stdout button.answer >> nth=1');
+            // With a walk shown, two seconds in, and the straight walks over it.
+            await page.click('#stdout [role=option]');
             await page.waitForSelector('#stick text.ant');
+            await page.check('#through');
             for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
             const widest = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(widest <= size.viewport.width, `the page is ${widest} px wide`);
@@ -39,7 +44,24 @@ for (const size of sizes) {
             // The paper is light in the light scheme and dark in the dark one.
             const [r, g, b] = scheme.match(/\d+/g).map(Number);
             assert.equal(r + g + b > 382, colorScheme === 'light', `the background is ${scheme}`);
+            if (size.whole) {
+                // Played from the start again, as a choice leaves it.
+                await page.click('#stdout [role=option]');
+                await page.waitForFunction(() => document.getElementById('clock').textContent === '0 s');
+                const outside = await page.evaluate((height) =>
+                    ['#stick', '#walk-controls', '#spacetime', '#spacetime circle.answer']
+                        .map((s) => [s, document.querySelector(s).getBoundingClientRect()])
+                        .filter(([, r]) => r.top < 0 || r.bottom > height || r.height === 0)
+                        .map(([s, r]) => `${s}: ${Math.round(r.top)} to ${Math.round(r.bottom)}`), size.viewport.height);
+                assert.deepEqual(outside, [], 'parts of the walk outside the screen');
+            }
             await page.screenshot({ path: join(shots, `${size.name}-${colorScheme}.png`), fullPage: true });
+            if (size.name === 'desktop' && colorScheme === 'light') {
+                const session = await browser.context.newCDPSession(page);
+                await session.send('Emulation.setEmulatedVisionDeficiency', { type: 'deuteranopia' });
+                await page.screenshot({ path: join(shots, 'desktop-light-deuteranopia.png') });
+                await session.send('Emulation.setEmulatedVisionDeficiency', { type: 'none' });
+            }
             assert.deepEqual(said, []);
             await page.close();
         });

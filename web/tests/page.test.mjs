@@ -111,7 +111,7 @@ test("a message's place in a file of odd bytes shows that place", async () => {
 
 test('every control has a name a screen reader says', async () => {
     const { page, said } = await open(browser.context, fileUrl);
-    await page.click('#stdout button.answer');
+    await page.click('#stdout [role=option]');
     await page.waitForSelector('#stick text.ant');
     const unnamed = await page.evaluate(() =>
         [...document.querySelectorAll('button, input, select, textarea, a[href]')]
@@ -131,10 +131,11 @@ test('every control has a name a screen reader says', async () => {
 
 test('works from the keyboard: an answer opens its walk, space plays and pauses, arrows step', async () => {
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
-    await page.focus('#stdout button.answer');
+    await page.focus('#stdout');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#stick text.ant');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'play');
+    // The focus stays on the list, where the walk's keys work too.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'stdout');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     assert.equal(await page.textContent('#clock'), '1 s');
@@ -159,7 +160,7 @@ test('works from the keyboard: an answer opens its walk, space plays and pauses,
 test('plays a walk at once, unless the person asks for less motion', async () => {
     for (const reducedMotion of ['no-preference', 'reduce']) {
         const { page, said } = await open(browser.context, fileUrl, { reducedMotion });
-        await page.click('#stdout button.answer');
+        await page.click('#stdout [role=option]');
         await page.waitForSelector('#stick text.ant');
         await page.waitForTimeout(500);
         const time = Number(await page.inputValue('#time'));
@@ -172,22 +173,26 @@ test('plays a walk at once, unless the person asks for less motion', async () =>
 
 test('says why an instance is not drawn', async () => {
     const { page, said } = await open(browser.context, fileUrl);
+    // In --draw's own words where it refuses an instance.
     const cases = [
-        ['10 2 3 R 3 L', 'not drawn: two ants on one position are not a puzzle as posed'],
-        ['10 1 12 R', 'not drawn: an ant off the stick is not a puzzle as posed'],
+        ...['10 2 3 R 3 L', '10 1 12 R', '10 2 1 x 5 L', '10 3 1 R 5 L', '10 1 3.5 R', '-4 1 0 R'].map((input) => [
+            input,
+            native(['--draw'], { input }).stdout.split('\n')[1].trim(),
+        ]),
         ['1001 1 3 R', 'not drawn: a stick of length 1001 is longer than the 1000 that the page draws'],
         [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`,
             'not drawn: 101 ants are more than the 100 that the page draws'],
     ];
     for (const [input, why] of cases) {
         await answerText(page, input, false);
-        await page.click('#stdout button.answer');
-        assert.equal(await page.textContent('#walk-why'), why);
+        await page.click('#stdout [role=option]');
+        await page.waitForSelector('#walk:not([hidden])');
+        assert.equal(await page.textContent('#walk-why'), why, input);
         assert.equal(await page.isHidden('#walk-shown'), true);
     }
     // A walk the page does draw, at the bounds.
     await answerText(page, `1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false);
-    await page.click('#stdout button.answer');
+    await page.click('#stdout [role=option]');
     await page.waitForSelector('#stick text.ant');
     assert.equal(await page.isHidden('#walk-why'), true);
     assert.deepEqual(said, []);

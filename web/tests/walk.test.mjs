@@ -74,7 +74,7 @@ for (const input of golden) {
         const expected = drawn(input);
         const shown = await answerText(page, input, false);
         assert.equal(shown.stdout, expected.answer + '\n');
-        await page.click('#stdout button.answer');
+        await page.click('#stdout [role=option]');
         await page.waitForSelector('#stick text.ant');
         assert.equal(await page.inputValue('#time'), '0');
 

@@ -1,18 +1,19 @@
 // The page answers as the native program does: the same standard output,
 // standard error and exit status, byte for byte, for standard input typed in
 // the text area and for files given to it, with and without --strict, opened
-// from disk and from a server on 127.0.0.1. Nothing it does leaves the page,
-// and it says nothing to the console.
+// from disk or from a server on 127.0.0.1 (a test file each, so that each
+// takes a minute). Nothing it does leaves the page, and it says nothing to
+// the console.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileUrl, native, serve } from './common.mjs';
+import { fileUrl, native, serve, testSeed } from './common.mjs';
 import { answered, answerText, ended, launch, open } from './browser.mjs';
-import { example, oddStreams, strictTableInputs, textSafe } from './inputs.mjs';
+import { classic, example, oddStreams, strictTableInputs, textSafe } from './inputs.mjs';
 
-const streamSeed = 20261215;
+const streamSeed = testSeed(20261215, 'random streams');
 const streams = oddStreams(300, streamSeed);
 const tableInputs = strictTableInputs();
 const modes = [
@@ -39,7 +40,7 @@ function nativeFiles(named, args) {
     }
 }
 
-for (const origin of ['file', 'server']) {
+export function answersFrom(origin) {
     describe(`the page opened from ${origin === 'file' ? 'file://' : '127.0.0.1'}`, () => {
         let browser;
         let server;
@@ -64,14 +65,19 @@ for (const origin of ['file', 'server']) {
             return open(browser.context, url);
         }
 
-        test('starts with the example, answered', async () => {
+        test('starts with the classic example, answered, and no warning', async () => {
             const { page, said } = await fresh();
             const shown = await page.evaluate(() => ({
                 input: document.getElementById('stdin').value,
+                example: document.getElementById('examples').value,
                 stdout: document.getElementById('stdout').textContent,
+                stderr: document.getElementById('stderr').textContent,
             }));
-            assert.equal(shown.input, example.toString());
-            assert.equal(shown.stdout, native([], { input: example }).stdout);
+            assert.equal(shown.input, classic);
+            assert.equal(shown.example, 'classic');
+            const expected = native([], { input: classic });
+            assert.deepEqual({ stdout: shown.stdout, stderr: shown.stderr }, { stdout: expected.stdout, stderr: expected.stderr });
+            assert.equal(shown.stderr, '');
             assert.deepEqual(said, []);
             await page.close();
         });

@@ -1,0 +1,406 @@
+// The batches a person gives, run by the program in a worker, and its output
+// shown as it comes: standard output as a list of answers to choose from,
+// standard error with each message's place a link to it.
+
+const files = []; // {name, bytes}, in the order given: each a batch
+const workerUrl = URL.createObjectURL(new Blob([$('worker-source').textContent], { type: 'text/javascript' }));
+let worker = null;
+let run = null; // the run shown: its batches, what each has written, and what it was given
+
+// --- The command line the page stands for ----------------------------------
+
+function shellWord(word) {
+    return /^[\w@%+=:,./-]+$/.test(word) ? word : "'" + word.replace(/'/g, "'\\''") + "'";
+}
+
+// Standard input is read where the text area holds something, or where no
+// file is given, as the program reads it with no operand.
+const readsStdin = () => stdinBox.value !== '' || files.length === 0;
+
+function batchesGiven() {
+    const batches = [];
+    if (readsStdin()) batches.push({ name: null, bytes: encoder.encode(stdinBox.value) });
+    for (const f of files) batches.push({ name: f.name, bytes: f.bytes });
+    return batches;
+}
+
+function commandLine() {
+    const words = ['ants'];
+    if (strictBox.checked) words.push('--strict');
+    if (files.length > 0) {
+        if (files.some((f) => f.name.startsWith('-'))) words.push('--');
+        if (readsStdin()) words.push('-');
+        for (const f of files) words.push(shellWord(f.name));
+    }
+    return '$ ' + words.join(' ') + (files.length === 0 ? ' < standard-input' : '');
+}
+
+function showCommand() {
+    $('command').textContent = commandLine();
+    showLink();
+}
+
+// --- Files -----------------------------------------------------------------
+
+function showFiles() {
+    const list = $('files');
+    list.replaceChildren();
+    files.forEach((f, i) => {
+        const item = document.createElement('li');
+        const name = document.createElement('code');
+        name.textContent = f.name;
+        const size = document.createElement('span');
+        size.className = 'hint';
+        size.textContent = sizeText(f.bytes.length);
+        const remove = document.createElement('button');
+        remove.type = 'button';
+        remove.textContent = 'Remove';
+        remove.setAttribute('aria-label', 'Remove ' + f.name);
+        remove.addEventListener('click', () => {
+            files.splice(i, 1);
+            showFiles();
+            showStale();
+            ($('files').querySelector('button') || $('open')).focus();
+        });
+        item.append(name, ' ', size, ' ', remove);
+        list.append(item);
+    });
+    showCommand();
+}
+
+// A file of the same name as one given already takes its place: they would
+// be one file to the program.
+async function addFiles(list) {
+    for (const file of list) {
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        const same = files.findIndex((f) => f.name === file.name);
+        if (same >= 0) files[same] = { name: file.name, bytes };
+        else files.push({ name: file.name, bytes });
+    }
+    showFiles();
+    answer();
+}
+
+$('open').addEventListener('click', () => $('picker').click());
+$('picker').addEventListener('change', (event) => {
+    addFiles(Array.from(event.target.files));
+    event.target.value = '';
+});
+
+const drop = $('drop');
+drop.addEventListener('dragover', (event) => {
+    if (!event.dataTransfer.types.includes('Files')) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    drop.classList.add('over');
+});
+drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+drop.addEventListener('drop', (event) => {
+    drop.classList.remove('over');
+    if (event.dataTransfer.files.length === 0) return;
+    event.preventDefault();
+    addFiles(Array.from(event.dataTransfer.files));
+});
+
+// --- The views of the output -------------------------------------------------
+
+const answerPattern = /^The last ant will fall down in /;
+const chosen = { active: -1, index: -1 }; // the answer the keys stand on, and the one whose walk is shown
+
+function drawAnswer(line, index) {
+    const node = document.createElement('div');
+    node.className = 'line';
+    node.id = 'answer-' + index;
+    node.textContent = line.text;
+    node.setAttribute('role', 'option');
+    node.setAttribute('aria-setsize', String(stdoutView.length));
+    node.setAttribute('aria-posinset', String(index + 1));
+    if (line.k < 0) node.setAttribute('aria-disabled', 'true');
+    updateAnswer(node, line, index);
+    return node;
+}
+
+function updateAnswer(node, line, index) {
+    node.setAttribute('aria-selected', String(index === chosen.index));
+    node.classList.toggle('active', index === chosen.active);
+}
+
+// A message about the input names its place as FILE:LINE:COLUMN; the place
+// becomes a link to it.
+function drawMessage(line) {
+    const node = document.createElement('div');
+    node.className = 'line';
+    if (!line.place) {
+        node.textContent = line.text;
+        return node;
+    }
+    const batch = run.batches[line.batch];
+    const link = document.createElement('a');
+    link.href = '#';
+    link.className = 'place';
+    link.textContent = line.text.slice(6, 6 + line.place.length);
+    link.dataset.batch = String(line.batch);
+    link.dataset.line = String(line.place.line);
+    link.dataset.column = String(line.place.column);
+    node.append('ants: ', link, line.text.slice(6 + line.place.length));
+    link.title = 'Show this place in ' + batch.label;
+    return node;
+}
+
+const stdoutView = new LineView($('stdout'), drawAnswer, updateAnswer);
+const stderrView = new LineView($('stderr'), drawMessage);
+
+// One stream of one batch, taken as it comes: whole lines at a time, since
+// an answer line becomes an option and a message's place a link.
+function streamOf(batch, make, view) {
+    const decoder = new TextDecoder();
+    let partial = '';
+    return {
+        add(bytes) {
+            partial += decoder.decode(bytes, { stream: true });
+            const cut = partial.lastIndexOf('\n');
+            if (cut < 0) return;
+            const lines = partial.slice(0, cut).split('\n');
+            partial = partial.slice(cut + 1);
+            view.add(lines.map((text) => make(text + '\n', batch)));
+        },
+        end() {
+            partial += decoder.decode();
+            if (partial !== '') view.add([make(partial, batch)]);
+            partial = '';
+        },
+    };
+}
+
+function answerLine(text, batch) {
+    if (!answerPattern.test(text)) return { text, batch: batch.index, k: -1 };
+    return { text, batch: batch.index, k: batch.answers++ };
+}
+
+function messageLine(text, batch) {
+    const head = 'ants: ' + batch.label + ':';
+    const place = text.startsWith(head) && /^(\d+):(\d+)/.exec(text.slice(head.length));
+    if (!place) return { text, batch: batch.index, place: null };
+    return {
+        text,
+        batch: batch.index,
+        place: { length: batch.label.length + 1 + place[0].length, line: Number(place[1]), column: Number(place[2]) },
+    };
+}
+
+// --- The list of answers, one stop of the Tab key ------------------------------
+
+const answersList = $('stdout');
+
+function setActive(index, scroll = true) {
+    if (index < 0 || index >= stdoutView.length) return;
+    const before = chosen.active;
+    chosen.active = index;
+    stdoutView.redraw([before, index].filter((i) => i >= 0));
+    const node = stdoutView.node(index);
+    answersList.setAttribute('aria-activedescendant', node.id);
+    if (scroll) node.scrollIntoView({ block: 'nearest' });
+}
+
+function choose(index) {
+    const line = stdoutView.lines[index];
+    if (!line || line.k < 0) return;
+    const before = chosen.index;
+    chosen.index = index;
+    stdoutView.redraw([before, index].filter((i) => i >= 0));
+    setActive(index);
+    chooseAnswer(run.batches[line.batch], line.k, line.text);
+}
+
+answersList.addEventListener('click', (event) => {
+    const option = event.target.closest('[role="option"]');
+    if (!option) return;
+    choose(Number(option.id.slice('answer-'.length)));
+});
+
+answersList.addEventListener('focus', () => {
+    if (chosen.active < 0 && stdoutView.length > 0) setActive(Math.max(0, chosen.index), false);
+});
+
+answersList.addEventListener('keydown', (event) => {
+    const page = Math.max(1, Math.floor(answersList.clientHeight / stdoutView.estimate()) - 1);
+    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
+    const last = stdoutView.length - 1;
+    let to = null;
+    if (event.key in moves) to = Math.max(0, Math.min(last, chosen.active + moves[event.key]));
+    else if (event.key === 'Home') to = 0;
+    else if (event.key === 'End') to = last;
+    if (to !== null) {
+        event.preventDefault();
+        setActive(to);
+    } else if (event.key === 'Enter' && chosen.active >= 0) {
+        event.preventDefault();
+        choose(chosen.active);
+    }
+});
+
+// --- Running ---------------------------------------------------------------
+
+function stopWorker() {
+    if (worker) worker.terminate();
+    worker = null;
+}
+
+function answer() {
+    // A worker still busy with the last run is ended; an idle one is kept,
+    // which spares starting the program's module anew for each run.
+    if (run && !run.finished) stopWorker();
+    showCommand();
+    const batches = batchesGiven();
+    const options = strictBox.checked ? ['--strict'] : [];
+    const total = batches.reduce((sum, b) => sum + b.bytes.length, 0);
+    run = {
+        batches: batches.map((b, index) => ({
+            index,
+            name: b.name,
+            label: b.name === null ? 'standard input' : b.name,
+            bytes: b.bytes,
+            answers: 0,
+            status: null,
+        })),
+        total,
+        before: 0, // bytes of the batches done
+        finished: false,
+        // What it was given, to tell when the page shows another input.
+        text: stdinBox.value,
+        strict: strictBox.checked,
+        files: files.slice(),
+    };
+    for (const b of run.batches) {
+        b.stdout = streamOf(b, answerLine, stdoutView);
+        b.stderr = streamOf(b, messageLine, stderrView);
+    }
+    chosen.active = -1;
+    chosen.index = -1;
+    answersList.removeAttribute('aria-activedescendant');
+    stdoutView.clear();
+    stderrView.clear();
+    clearWalk();
+    $('viewer').hidden = true;
+    statusView.textContent = '';
+    $('pick').hidden = true;
+    $('stale').hidden = true;
+    $('answers').classList.remove('stale');
+    $('progress').value = 0;
+    $('progress-text').textContent = '';
+    // A short run ends before a bar would be seen; it shows only past a moment.
+    const shown = run;
+    setTimeout(() => {
+        if (run === shown && !run.finished) $('running').hidden = false;
+    }, 150);
+
+    if (!worker) {
+        worker = new Worker(workerUrl);
+        const mine = worker;
+        worker.onmessage = (event) => {
+            if (worker === mine) heard(event.data);
+        };
+        worker.onerror = (event) => {
+            event.preventDefault();
+            ended('The page could not run the program: ' + event.message);
+            stopWorker();
+        };
+    }
+    // The bytes are copied, not moved: the batch keeps them to show places.
+    worker.postMessage({
+        kind: 'run',
+        options,
+        batches: batches.map((b) => ({ name: b.name, bytes: b.bytes.slice() })),
+    });
+}
+
+function heard(message) {
+    const batch = run.batches[message.batch ?? 0];
+    if (message.kind === 'output') {
+        batch[message.stream].add(message.bytes);
+        if (message.stream === 'stdout' && batch.answers > 0) $('pick').hidden = false;
+    } else if (message.kind === 'progress') {
+        progress(batch, message.read);
+    } else if (message.kind === 'broken') {
+        ended('The page could not start the program: ' + message.message);
+        stopWorker();
+    } else if (message.kind === 'crash') {
+        stderrView.add([{ text: '(the page: the program stopped: ' + message.message + ')\n', place: null }]);
+    } else if (message.kind === 'done') {
+        batch.stdout.end();
+        batch.stderr.end();
+        batch.status = message.status;
+        run.before += batch.bytes.length;
+        progress(null, 0);
+    } else if (message.kind === 'finished') {
+        // Any batch that failed fails the run, as with the files of one command.
+        const status = Math.max(...run.batches.map((b) => b.status));
+        ended('ants exited with status ' + status + (status === 0 ? '.' : ': see standard error.'));
+    }
+}
+
+function progress(batch, read) {
+    const done = run.before + read;
+    $('progress').value = run.total === 0 ? 1 : done / run.total;
+    $('progress-text').textContent = batch
+        ? 'Reading ' + batch.label + ': ' + sizeText(read) + ' of ' + sizeText(batch.bytes.length)
+        : '';
+}
+
+function ended(text) {
+    run.finished = true;
+    $('running').hidden = true;
+    statusView.textContent = text;
+    // The count of answers, which grew while they came, is now known.
+    for (const option of answersList.querySelectorAll('[role="option"]'))
+        option.setAttribute('aria-setsize', String(stdoutView.length));
+    showStale();
+}
+
+// Answers shown for an input that has changed since say so, with a button to
+// answer it again: a walk of an answer is still that of the input it came
+// from.
+function showStale() {
+    if (!run) return;
+    const changes = [];
+    if (stdinBox.value !== run.text) changes.push('standard input');
+    if (strictBox.checked !== run.strict) changes.push('--strict');
+    if (files.length !== run.files.length || files.some((f, i) => f !== run.files[i])) changes.push('the files');
+    const stale = changes.length > 0;
+    $('stale').hidden = !stale;
+    $('answers').classList.toggle('stale', stale);
+    if (stale)
+        $('stale-text').textContent = `These answers are for the input before your change (${changes.join(', ')}): ` +
+            'answer again to see those of the input as it is now.';
+}
+
+$('answer').addEventListener('click', answer);
+$('again').addEventListener('click', answer);
+$('stop').addEventListener('click', () => {
+    if (!run || run.finished) return;
+    for (const b of run.batches) {
+        if (b.status !== null) continue;
+        b.stdout.end();
+        b.stderr.end();
+    }
+    stopWorker();
+    ended('Stopped by you: the answers above are those written before the stop.');
+    $('answer').focus();
+});
+stdinBox.addEventListener('input', () => {
+    showCommand();
+    showStale();
+});
+strictBox.addEventListener('change', () => {
+    showCommand();
+    showStale();
+});
+stdinBox.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+        event.preventDefault();
+        answer();
+    }
+});
+
+$('save-stdout').addEventListener('click', () => download('ants-output.txt', [stdoutView.text()], 'text/plain'));
+$('save-stderr').addEventListener('click', () => download('ants-messages.txt', [stderrView.text()], 'text/plain'));
