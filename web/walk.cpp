@@ -15,7 +15,8 @@
 
 #include "ant.hpp"
 #include "draw.hpp"
-#include "read.hpp"
+#include "posed.hpp"
+#include "scan.hpp"
 #include "walk.hpp"
 
 namespace {
