@@ -2,7 +2,7 @@
 # of its script one after another, and the worker's script behind the
 # program's module and its compressed code in base64, each put in its place.
 # Run as cmake -DSOURCE=web -DMODULE=ants-module.js -DWASM=ants-module.wasm.b64
-# -DSCRIPTS=first.js,second.js -DEXAMPLE=input.txt
+# -DSCRIPTS=first.js,second.js -DEXAMPLE=typos.txt
 # -DOUT=ants.html -DVERSION=1.0.0 -DLIMIT=bytes -P inline.cmake.
 cmake_minimum_required(VERSION 3.25)
 

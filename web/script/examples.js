@@ -8,8 +8,8 @@ const examples = {
     zero: '10 2\n0 L\n10 R\n',
     crowd: '60 30\n0 R\n1 L\n4 L\n5 R\n6 R\n7 R\n8 R\n9 R\n10 L\n11 R\n13 L\n16 L\n18 R\n19 R\n20 L\n22 R\n23 L\n' +
         '24 L\n26 L\n27 L\n31 R\n33 L\n35 R\n39 L\n40 R\n43 L\n44 R\n48 L\n50 R\n56 R\n',
-    // The example input of the program's own documentation, whose typos its
-    // warnings name.
+    // The example of the program's own documentation with the typos people
+    // make, which its warnings name.
     typos: $('typos').content.textContent,
 };
 
