@@ -146,12 +146,27 @@ inline std::string no_number_words(const spot& s, int c) {
     return typo.empty() ? shown(c) + " where " + wanted_words(s.field) + " should begin" : typo;
 }
 
+// Whether the number that ends right before seen[i] has a heading of its
+// own on its line (3 L), unless a number follows that heading in turn, as
+// the next entry written heading first (R 3 L 5): yes, no, or none yet.
+inline std::optional<bool> own_heading(std::string_view seen, std::size_t i, bool ended) {
+    const std::size_t at = byte_at(seen, i) == ' ' ? i + 1 : i;
+    const int h = byte_at(seen, at);
+    const bool heading = h == 'L' || h == 'R' || h == 'l' || h == 'r';
+    const std::size_t next = byte_at(seen, at + 1) == ' ' ? at + 2 : at + 1;
+    if ((at >= seen.size() || (heading && next >= seen.size())) && !ended) return std::nullopt;
+    return heading && !digit_byte(byte_at(seen, next));
+}
+
 // A heading L or R where a position should be, then a number: an entry
 // written heading first (R 3); for the first entry, or else a header with no
 // count, whose count is the first position (10 / 1 R). The lines tell which:
 // a count on a line of its own, or after the length with the entries on
-// lines below; where all stand on one line, both are named. With no number
-// after it, the first entry's heading says the header has no count.
+// lines below; where all stand on one line, both are named. Where the number
+// has a heading of its own on its line (R 3 L), the first is a heading
+// typed twice or out of place, and no entry is written heading first: for
+// the first entry, the header has no count unless the lines say it has. With
+// no number after it, the first entry's heading says the header has no count.
 inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
     const char c = seen[0];
     const std::size_t from = space_byte(byte_at(seen, 1)) ? 2 : 1; // the number after it, where one is
@@ -163,15 +178,19 @@ inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
     // at the one that takes them out, and so do these words.
     long long value = 0;
     while (digit_byte(byte_at(seen, i)) && (value = value * 10 + (seen[i] - '0')) <= 2147483647LL + negative) ++i;
-    const bool fits = !digit_byte(byte_at(seen, i));
+    const bool then_number = !digit_byte(byte_at(seen, i)) && i > digits && (c == 'L' || c == 'R') && !s.after_heading;
     if (i >= seen.size() && !ended) return wait();
-    const bool then_number = fits && i > digits && (c == 'L' || c == 'R');
+    const std::optional<bool> own = then_number ? own_heading(seen, i, ended) : false;
+    if (!own) return wait();
     const std::string entry(seen.substr(from, i - from));
-    if (then_number && (s.ant > 1 || s.fault_line > s.count_line))
+    const bool count_stands = s.fault_line > s.count_line; // the entries on lines below it
+    if (then_number && !*own && (s.ant > 1 || count_stands))
         return says({subject::fault, "the entry " + std::string(1, c) + " " + entry +
                                          " is written heading first: write " + entry + " " + c});
     if (s.ant != 1) return passes();
-    if (!then_number || (s.fault_line == s.count_line && s.count_line > s.length_line))
+    // Not a header row either: the entry is there, with a heading too many.
+    if (*own && count_stands) return says({subject::fault, shown(c) + " where a position should begin"});
+    if (!then_number || *own || (s.fault_line == s.count_line && s.count_line > s.length_line))
         return says({subject::header,
                      "the header has a length but no ant count: " + s.number + " " + c + " reads as an ant's entry"});
     return says({subject::fault, shown(c) + " where a position should begin: the header may have no ant count (" +
