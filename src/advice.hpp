@@ -147,15 +147,18 @@ inline std::string no_number_words(const spot& s, int c) {
 }
 
 // Whether the number that ends right before seen[i] has a heading of its
-// own on its line (3 L), unless a number follows that heading in turn, as
-// the next entry written heading first (R 3 L 5): yes, no, or none yet.
+// own on its line (3L, 3 L): after a space, not where a number follows that
+// heading in turn, as the next entry written heading first (R 3 L 5); yes,
+// no, or none yet.
 inline std::optional<bool> own_heading(std::string_view seen, std::size_t i, bool ended) {
     const std::size_t at = byte_at(seen, i) == ' ' ? i + 1 : i;
     const int h = byte_at(seen, at);
-    const bool heading = h == 'L' || h == 'R' || h == 'l' || h == 'r';
+    if (at >= seen.size() && !ended) return std::nullopt;
+    if (h != 'L' && h != 'R' && h != 'l' && h != 'r') return false;
+    if (at == i) return true;
     const std::size_t next = byte_at(seen, at + 1) == ' ' ? at + 2 : at + 1;
-    if ((at >= seen.size() || (heading && next >= seen.size())) && !ended) return std::nullopt;
-    return heading && !digit_byte(byte_at(seen, next));
+    if (next >= seen.size() && !ended) return std::nullopt;
+    return !digit_byte(byte_at(seen, next));
 }
 
 // A heading L or R where a position should be, then a number: an entry
