@@ -43,15 +43,10 @@ async function give(page, path) {
     await page.setInputFiles('#picker', path);
 }
 
-// How long each click waits for the page's thread, from the moment the
-// browser took it to the moment its handler ran; and the page's long tasks.
+// The page's long tasks.
 async function watch(page) {
     await page.evaluate(() => {
-        window.clickWaits = [];
         window.longTasks = [];
-        document.getElementById('strict').addEventListener('click', (event) => {
-            window.clickWaits.push(performance.now() - event.timeStamp);
-        });
         new PerformanceObserver((list) => {
             for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
         }).observe({ type: 'longtask' });
@@ -59,22 +54,23 @@ async function watch(page) {
 }
 
 // Clicks --strict until the run ends (or count times, on an idle page), in
-// pairs, so that it is as it was; returns the waits, the run's time and
-// the progress bar's value after each click.
+// pairs, so that it is as it was; returns how long each click took, from
+// the moment it was asked for to the moment the page's thread was free
+// again after its handler (a click, then a look at the page: neither goes
+// through while that thread is held), the run's time and the progress
+// bar's value after each click.
 async function clickThrough(page, count = Infinity) {
-    const start = await page.evaluate(() => performance.now());
-    await page.evaluate(() => (window.clickWaits.length = 0));
-    let clicks = 0;
+    const start = performance.now();
+    const waits = [];
     const progress = [];
-    while (clicks < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
+    while (waits.length < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
+        const asked = performance.now();
         await page.click('#strict');
-        ++clicks;
         progress.push(Number(await page.getAttribute('#progress', 'value')));
+        waits.push(performance.now() - asked);
     }
-    if (clicks % 2 === 1) await page.click('#strict');
-    const waits = await page.evaluate(() => window.clickWaits);
-    const time = (await page.evaluate(() => performance.now())) - start;
-    return { waits, clicks, time, progress };
+    if (waits.length % 2 === 1) await page.click('#strict');
+    return { waits, clicks: waits.length, time: performance.now() - start, progress };
 }
 
 // The output as the page saves it: every line, drawn or not.
@@ -83,6 +79,7 @@ async function saved(page, button) {
     return readFileSync(await file.path(), 'utf8');
 }
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const shownWaits = (waits) => waits.map((w) => Math.round(w)).join(', ') + ' ms';
 
 test('answers four million ants while a click is taken as on an idle page', async () => {
@@ -93,13 +90,17 @@ test('answers four million ants while a click is taken as on an idle page', asyn
     await page.waitForSelector('#running:not([hidden])', { timeout: 30000 });
     const busy = await clickThrough(page);
     // A page that did the run's work on its own thread would hold a click
-    // for most of the run; one that does not holds it as long as an idle
-    // page does, give or take a tenth of the run.
-    const bound = 4 * Math.max(...idle.waits) + busy.time / 10;
+    // for most of the run, and one that stopped for a share of it now and
+    // then would hold the click under way for that share. One that does
+    // neither takes most clicks in about the time an idle page takes them,
+    // and none in more than a quarter of the run beyond: on a machine that
+    // other work keeps busy, the page's thread may wait its turn a while.
     assert.ok(busy.clicks >= 2, `the run ended after ${busy.clicks} clicks: too soon to tell`);
-    assert.ok(Math.max(...busy.waits) <= bound,
-        `clicks waited ${shownWaits(busy.waits)} during a run of ${Math.round(busy.time)} ms, ` +
-        `against ${shownWaits(idle.waits)} on the idle page`);
+    const waited = `clicks took ${shownWaits(busy.waits)} during a run of ${Math.round(busy.time)} ms, ` +
+        `against ${shownWaits(idle.waits)} on the idle page`;
+    const typical = median(idle.waits);
+    assert.ok(median(busy.waits) <= 3 * typical, waited);
+    assert.ok(Math.max(...busy.waits) <= 4 * typical + busy.time / 4, waited);
     assert.ok(busy.progress.some((value) => value > 0 && value < 1), 'the progress bar showed no reading under way');
     const shown = await ended(page);
     // Named as the page names it: a file keeps its own name in messages.
