@@ -78,3 +78,10 @@ export async function answerText(page, text, strict) {
     await page.setChecked('#strict', strict);
     return answered(page, () => page.click('#answer'));
 }
+
+// Answers one instance, as typed, and chooses its answer: its walk shows.
+export async function walkOf(page, input) {
+    await answerText(page, input, false);
+    await page.click('#stdout [role=option]');
+    await page.waitForSelector('#stick text.ant');
+}

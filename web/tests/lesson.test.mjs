@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileUrl, native } from './common.mjs';
-import { answerText, ended, launch, open } from './browser.mjs';
+import { answerText, ended, launch, open, walkOf } from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -17,12 +17,6 @@ after(() => browser.close());
 // at once, falls at 0 s, a fall at each end at once, one ant.
 const designed = ['10 3 1 R 5 L 9 L', '7 3 1 R 2 L 4 L', '10 4 2 R 3 L 7 R 8 L', '10 2 0 L 10 R', '10 2 0 R 10 L',
     '12 5 0 R 3 L 4 R 9 L 12 L', '6 1 2 L'];
-
-async function walkOf(page, input) {
-    await answerText(page, input, false);
-    await page.click('#stdout [role=option]');
-    await page.waitForSelector('#stick text.ant');
-}
 
 test('the straight walks, the deciding fact and the letters of each line agree with the program', async () => {
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });

@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { fileUrl, native, testSeed } from './common.mjs';
 import { random } from './inputs.mjs';
-import { answered, answerText, ended, launch, open } from './browser.mjs';
+import { answered, answerText, ended, launch, open, walkOf } from './browser.mjs';
 
 const seed = testSeed(20261216, 'the order of clicks');
 
@@ -20,12 +20,6 @@ before(async () => {
     browser = await launch();
 });
 after(() => browser.close());
-
-async function walkOf(page, input) {
-    await answerText(page, input, false);
-    await page.click('#stdout [role=option]');
-    await page.waitForSelector('#stick text.ant');
-}
 
 test('answers for an input changed since say so, and a new run clears the old walk and file', async () => {
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
