@@ -107,13 +107,21 @@ export function oddStreams(count, seed) {
     return streams;
 }
 
-// One instance of n ants at random places on a stick of a thousand million,
-// a line each, as a generator would write it.
+// One instance of n ants at distinct random places on a stick of a thousand
+// million, a line each, in random order, as a generator would write it: one
+// ant in every slice of the stick, so that no two share a place (a puzzle as
+// posed, with nothing to warn about) without a set to check them.
 export function manyAnts(n, seed) {
     const next = random(seed);
     const length = 1000000000;
+    const slice = Math.floor((length + 1) / n);
+    const places = Array.from({ length: n }, (_, i) => i * slice + Math.floor(next() * slice));
+    for (let i = n - 1; i > 0; --i) {
+        const j = Math.floor(next() * (i + 1));
+        [places[i], places[j]] = [places[j], places[i]];
+    }
     const lines = [`${length} ${n}`];
-    for (let i = 0; i < n; ++i) lines.push(`${Math.floor(next() * (length + 1))} ${next() < 0.5 ? 'L' : 'R'}`);
+    for (const p of places) lines.push(`${p} ${next() < 0.5 ? 'L' : 'R'}`);
     return Buffer.from(lines.join('\n') + '\n');
 }
 
