@@ -260,11 +260,12 @@ inline ruling at_a_position(const spot& s, std::string_view seen, bool ended) {
 }
 
 // What may stand right after a number where the next one should begin: a
-// separator, a semicolon, or a word or a unit.
+// separator, a list's semicolon or comma, or a word or a unit.
 inline ruling after_a_number(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
     const int c = byte_at(seen, 0);
+    if (s.touching && (c == ';' || c == ','))
+        if (ruling r = listed(s, seen, ended); r.applies) return r;
     if (s.touching && (c == '.' || c == ',')) return {true, separated(s, seen, ended, plain)};
-    if (s.touching && c == ';') return semicolon(s, seen, ended);
     if (s.after_number && letter_byte(c)) return word_after_number(s, seen, ended);
     return passes();
 }
@@ -351,7 +352,7 @@ inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen,
     const std::string neither = "heading " + shown(c) + " is neither L nor R";
     if (c >= 0x80) return character(s, seen, ended, "heading ", " is neither L nor R");
     if (s.touching && c == ';')
-        if (const ruling r = semicolon(s, seen, ended); r.applies) return r.said;
+        if (const ruling r = listed(s, seen, ended); r.applies) return r.said;
     if (word_byte(c) && c != '.') return worded(static_cast<char>(c), seen, 1, ended, subject::fault, neither, true);
     if (s.touching && (c == '.' || c == ',')) return separated(s, seen, ended, neither);
     return advice{subject::fault, neither};

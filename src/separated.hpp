@@ -159,13 +159,29 @@ inline ruling grouped_by_space(const spot& s, std::string_view seen, std::size_t
                                       write_or_why(s, s.number + joined(read->groups))});
 }
 
-// A semicolon right after the number before and a number after it: two
+// A semicolon or a comma right after the number before, then a number: two
 // numbers in a row of a spreadsheet's export, where a comma is the decimal
-// mark.
-inline ruling semicolon(const spot& s, std::string_view seen, bool ended) {
+// mark (10;2), or of a list written by hand, with white space after it where
+// a number should begin (10; 2, 10, 2), but for three digits after a comma.
+// Digits right after a comma are told by separated(), and so is a number
+// before it that the rules refuse.
+inline ruling listed(const spot& s, std::string_view seen, bool ended) {
+    const char c = seen[0];
     if (seen.size() < 2 && !ended) return wait();
-    const int next = byte_at(seen, 1);
-    if (!digit_byte(next) && next != '-' && next != '+') return passes();
-    return says({subject::fault, "';' after the " + std::string(s.number_field) + " " + s.number +
-                                     ": numbers are separated by white space, not semicolons"});
+    const std::size_t from = byte_at(seen, 1) == ' ' && s.field != wanted::heading ? 2 : 1;
+    if (c == ',' && (from == 1 || !s.refused.empty())) return passes();
+    const std::size_t i = from + (byte_at(seen, from) == '-' || byte_at(seen, from) == '+' ? 1 : 0);
+    if (i >= seen.size() && !ended) return wait();
+    if (!digit_byte(byte_at(seen, i))) return passes();
+    if (c == ',' && i == from) {
+        // Three digits may be thousands with a space too many (10, 000):
+        // two readings that the plain words leave open.
+        std::size_t end = i;
+        while (digit_byte(byte_at(seen, end))) ++end;
+        if (end >= seen.size() && !ended) return wait();
+        if (end - i == 3) return passes();
+    }
+    return says({subject::fault, shown(c) + " after the " + s.number_field + " " + s.number +
+                                     ": numbers are separated by white space, not " +
+                                     (c == ';' ? "semicolons" : "commas")});
 }

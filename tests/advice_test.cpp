@@ -61,6 +61,12 @@ spot lines(spot s, long long length, long long count, long long position, long l
     return s;
 }
 
+// The same, where the number before is one that its field refuses.
+spot refusing(spot s, std::string why) {
+    s.refused = std::move(why);
+    return s;
+}
+
 const spot position_3_touching = at(wanted::heading, "3", "position", true);
 const spot length_10_touching = at(wanted::count, "10", "length", true);
 const spot count_2_before_position = at(wanted::position, "2", "ant count");
@@ -250,6 +256,28 @@ const std::vector<advice_row>& rows() {
          "';' after the length 10: numbers are separated by white space, not semicolons"},
         {"a semicolon before a comment", length_10_touching, "; two", false, subject::fault,
          "';' where the ant count should begin: the input has no comments"},
+        {"a semicolon, a blank, then a number: a list", length_10_touching, "; 2", false, subject::fault,
+         "';' after the length 10: numbers are separated by white space, not semicolons"},
+        {"a semicolon and a signed number", length_10_touching, ";-2", false, subject::fault,
+         "';' after the length 10: numbers are separated by white space, not semicolons"},
+        {"a semicolon and a sign alone", length_10_touching, ";-x", false, subject::fault,
+         "';' where the ant count should begin: the input has no comments"},
+        {"a semicolon, a blank, what follows still to come", length_10_touching, "; ", false, std::nullopt, ""},
+        {"a semicolon at the end of its line", length_10_touching, ";\n2", false, subject::fault,
+         "';' where the ant count should begin: the input has no comments"},
+        {"a semicolon and a blank where a heading should be", position_3_touching, "; 5 L", false, subject::fault,
+         "heading ';' is neither L nor R"},
+        {"a comma, a blank, then a number: a list", length_10_touching, ", 2 ", false, subject::fault,
+         "',' after the length 10: numbers are separated by white space, not commas"},
+        {"a comma, a blank and three digits: thousands, or a list", length_10_touching, ", 000 ", false, subject::fault,
+         "',' where the ant count should begin"},
+        {"a comma, a blank and digits still coming", length_10_touching, ", 00", false, std::nullopt, ""},
+        {"a comma, a blank and a signed three digits", length_10_touching, ", -100", false, subject::fault,
+         "',' after the length 10: numbers are separated by white space, not commas"},
+        {"a comma, a blank and no number", length_10_touching, ", x", false, subject::fault,
+         "',' where the ant count should begin"},
+        {"a comma and a blank after a number the rules refuse", refusing(length_10_touching, "length -1 is below 0"),
+         ", 2", false, subject::before, "length -1 is below 0"},
         // a number where the heading should be
         {"the next header and its first entry", at(wanted::heading, "10", "position"), "1 3 R", false, subject::before,
          "10 1 reads as a header: the instance may have fewer entries than its count of 3 says"},

@@ -270,12 +270,23 @@ private:
         if (count_read_) ++instance_;
         const bool length = count_read_ || header_starts_ == i_;
         const std::string wanted = length ? " where a length should begin" : " where the ant count should begin";
-        // a semicolon between two numbers, as a spreadsheet exports them
-        if (c == ';' && last_ && last_->ends == i_ &&
-            (digit(peek(1)) || ((peek(1) == '-' || peek(1) == '+') && digit(peek(2)))))
-            fail(here, 0,
-                 "';' after the " + last_->field + " " + last_->text +
-                     ": numbers are separated by white space, not semicolons");
+        // a semicolon or a comma between two numbers, as a spreadsheet
+        // exports them (10;2) or a list is written by hand (10; 2, 10, 2):
+        // blanks after it, on its line, or none after a semicolon
+        if ((c == ';' || c == ',') && last_ && last_->ends == i_) {
+            std::size_t k = 1;
+            bool new_line = false;
+            for (; white(peek(k)); ++k) new_line = new_line || peek(k) == '\n';
+            const std::size_t sign = peek(k) == '-' || peek(k) == '+' ? 1 : 0;
+            std::size_t digits = 0;
+            while (digit(peek(k + sign + digits))) ++digits;
+            // but three digits after a comma and a blank may be thousands
+            const bool thousands = c == ',' && sign == 0 && digits == 3;
+            if (!new_line && (k > 1 || c == ';') && digits > 0 && !thousands)
+                fail(here, 0,
+                     shown(c) + " after the " + last_->field + " " + last_->text +
+                         ": numbers are separated by white space, not " + (c == ';' ? "semicolons" : "commas"));
+        }
         if (c == '#' || c == ';') fail(here, 0, shown(c) + wanted + ": the input has no comments");
         // a word after a number, with nothing but white space between, and a
         // number after it: to delete; a lone heading letter is no such word

@@ -178,7 +178,7 @@ std::vector<fault_row> likely_typos() {
         {"10.12345678901 1 3 R\n", "", fault("1:1", "instance 1: the length 10.12345678901 is not a whole number")},
         // not followed by a digit: only the character is at fault
         {"10 1 3. L\n", "", fault("1:7", "instance 1, ant 1: heading '.' is neither L nor R")},
-        {"10, 1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
+        {"10,\n1 3 L\n", "", fault("1:3", "instance 1: ',' where the ant count should begin")},
         // apart from the number before it, or with no number before it
         {"10 1 3 .5 L\n", "", fault("1:8", "instance 1, ant 1: heading '.' is neither L nor R")},
         {"10 .5 1 R\n", "", fault("1:4", "instance 1: '.' where the ant count should begin")},
@@ -260,6 +260,11 @@ std::vector<fault_row> likely_typos() {
         // a semicolon between numbers, and a comment of two slashes
         {"10;1;3;R\n", "",
          fault("1:3", "instance 1: ';' after the length 10: numbers are separated by white space, not semicolons")},
+        {"10 2; 1 R; 5 L\n", "",
+         fault("1:5",
+               "instance 1, ant 1: ';' after the ant count 2: numbers are separated by white space, not semicolons")},
+        {"10, 2,\n1 R\n", "",
+         fault("1:3", "instance 1: ',' after the length 10: numbers are separated by white space, not commas")},
         {"// ants\n10 1 3 R\n", "",
          fault("1:1", "instance 1: '/' where a length should begin: the input has no comments")},
         // digits grouped by a thin space, or a narrow no-break space
