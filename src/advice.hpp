@@ -1,14 +1,15 @@
 // Advice: the words a message says of a fault, as pure functions of what was
 // wanted there and the bytes read from the fault on. No stream, no input
 // record, no I/O: a test, the page or a fuzzer can ask them of any text. The
-// rules (posed.hpp) say where a fault is, feed the bytes, and say the words.
+// reading (posed.hpp) says where a fault is, feeds the bytes, and says the
+// words; the rules they speak of are those of rules.hpp.
 //
 // A hint says what a person wrote, and what to write so as to get the puzzle
 // they meant; where two readings are likely, it names both. Where more bytes
 // would change the words, advise() says not yet; once the bytes have ended,
 // it always speaks.
 //
-// Uses spot.hpp, named.hpp, separated.hpp and utf8.hpp.
+// Uses bytes.hpp, rules.hpp, spot.hpp, named.hpp, separated.hpp and utf8.hpp.
 #pragma once
 
 #include <algorithm>
@@ -17,16 +18,18 @@
 #include <string>
 #include <string_view>
 
+#include "bytes.hpp"
 #include "named.hpp"
+#include "rules.hpp"
 #include "separated.hpp"
 #include "spot.hpp"
 #include "utf8.hpp"
 
 // A character outside ASCII begun by seen[0], named whole once it is, or by
-// its first byte where it is broken off or begins none, between before and
-// after; right after a number, a space that groups its digits as thousands.
-inline std::optional<advice> character(const spot& s, std::string_view seen, bool ended, const std::string& before,
-                                       const std::string& after) {
+// its first byte where it is broken off or begins none, in the words that
+// say() makes of that name; right after a number, a space that groups its
+// digits as thousands.
+template <class words> std::optional<advice> character(const spot& s, std::string_view seen, bool ended, words say) {
     std::size_t i = 1;
     while (i < seen.size() && !whole_character(seen.substr(0, i)) && continues(seen.substr(0, i), byte_at(seen, i)))
         ++i;
@@ -38,21 +41,12 @@ inline std::optional<advice> character(const spot& s, std::string_view seen, boo
         // A minus sign before digits makes a number the rules refuse; a dash
         // before anything else stands between items, to be deleted.
         if (i == seen.size() && !ended) return std::nullopt;
-        n.advice = !digit_byte(byte_at(seen, i)) ? ": delete it"
-                   : s.field == wanted::length   ? ": a length is 0 or more"
-                   : s.field == wanted::count    ? ": an ant count is 1 or more"
-                                                 : ": a position is 0 or more";
+        n.advice = !digit(byte_at(seen, i)) ? ": delete it" : std::string(": ") + at_least(field_name(s.field));
     }
-    return advice{subject::fault, before + n.shown + after + n.advice};
+    return advice{subject::fault, say(n.shown) + n.advice};
 }
 
-// A heading written as a word runs on in letters, or ends in a point (R.).
-// Headings run together (RL) are not a word.
-constexpr bool word_byte(int c) { return letter_byte(c) || c == '.'; }
-constexpr std::size_t longest_word = 24; // named with an ellipsis beyond
-inline bool is_word(const std::string& run) {
-    return run.size() > 1 && run.find_first_not_of("LRlr") != std::string::npos;
-}
+constexpr std::size_t longest_word = 24; // a word is named with an ellipsis beyond
 
 inline std::string as_named(const std::string& run) {
     return run.size() > longest_word ? run.substr(0, longest_word) + "..." : run;
@@ -82,7 +76,7 @@ inline std::optional<std::string> word_at(char first, std::string_view seen, std
             if (!ended) return std::nullopt;
             break;
         }
-        if (!word_byte(byte_at(seen, i))) break;
+        if (!runs_on(byte_at(seen, i))) break;
         run += seen[i++];
     }
     return run;
@@ -96,9 +90,9 @@ inline std::optional<char> heading_after_word(std::string_view seen, std::size_t
     if (seen[i] != ' ') return 0;
     if (i + 1 == seen.size()) return ended ? std::optional<char>(0) : std::nullopt;
     const char h = seen[i + 1];
-    if (h != 'L' && h != 'R') return 0;
+    if (!heading_posed(h)) return 0;
     if (i + 2 == seen.size() && !ended) return std::nullopt;
-    return word_byte(byte_at(seen, i + 2)) ? 0 : h;
+    return runs_on(byte_at(seen, i + 2)) ? 0 : h;
 }
 
 // A heading that may be a word, begun by first, with its letters after it at
@@ -131,9 +125,9 @@ inline std::string likely_typo(const spot& s, int c) {
         return "heading " + shown(c) + " where " + wanted + " should begin: instance " +
                std::to_string(s.instance - 1) + " may have more entries than its count of " + std::to_string(s.count) +
                " says";
-    if (letter_byte(c) && s.instance == 1 && s.field == wanted::length)
+    if (ascii_letter(c) && s.instance == 1 && s.field == wanted::length)
         return shown(c) + " where a length should begin: the input has no header row, and begins with a number";
-    if (letter_byte(c) && s.instance == 1 && s.ant == 1)
+    if (ascii_letter(c) && s.instance == 1 && s.ant == 1)
         return shown(c) + " where a position should begin: the entries have no header row, and each begins with its "
                           "position";
     return "";
@@ -154,11 +148,11 @@ inline std::optional<bool> own_heading(std::string_view seen, std::size_t i, boo
     const std::size_t at = byte_at(seen, i) == ' ' ? i + 1 : i;
     const int h = byte_at(seen, at);
     if (at >= seen.size() && !ended) return std::nullopt;
-    if (h != 'L' && h != 'R' && h != 'l' && h != 'r') return false;
+    if (!heading_letter(h)) return false;
     if (at == i) return true;
     const std::size_t next = byte_at(seen, at + 1) == ' ' ? at + 2 : at + 1;
     if (next >= seen.size() && !ended) return std::nullopt;
-    return !digit_byte(byte_at(seen, next));
+    return !digit(byte_at(seen, next));
 }
 
 // A heading L or R where a position should be, then a number: an entry
@@ -172,16 +166,15 @@ inline std::optional<bool> own_heading(std::string_view seen, std::size_t i, boo
 // no number after it, the first entry's heading says the header has no count.
 inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
     const char c = seen[0];
-    const std::size_t from = space_byte(byte_at(seen, 1)) ? 2 : 1; // the number after it, where one is
+    const std::size_t from = space(byte_at(seen, 1)) ? 2 : 1; // the number after it, where one is
     std::size_t i = from;
     const bool negative = byte_at(seen, i) == '-';
     if (byte_at(seen, i) == '-' || byte_at(seen, i) == '+') ++i;
     const std::size_t digits = i;
     // Digits past 32 bits are no number: the reading without --strict stops
     // at the one that takes them out, and so do these words.
-    long long value = 0;
-    while (digit_byte(byte_at(seen, i)) && (value = value * 10 + (seen[i] - '0')) <= 2147483647LL + negative) ++i;
-    const bool then_number = !digit_byte(byte_at(seen, i)) && i > digits && (c == 'L' || c == 'R') && !s.after_heading;
+    i = within_32_bits(seen, i, negative);
+    const bool then_number = !digit(byte_at(seen, i)) && i > digits && heading_posed(c) && !s.after_heading;
     if (i >= seen.size() && !ended) return wait();
     const std::optional<bool> own = then_number ? own_heading(seen, i, ended) : false;
     if (!own) return wait();
@@ -207,19 +200,19 @@ inline ruling letters_for_digits(std::string_view seen, bool ended) {
     std::size_t i = 0;
     std::string digits;
     bool any_letter = false;
-    long long run = 0; // the value of the digits since the last letter, as the reading takes them
-    for (int b = byte_at(seen, i); digit_byte(b) || b == 'l' || b == 'I' || b == 'O' || b == 'o';
-         b = byte_at(seen, ++i)) {
-        any_letter = any_letter || !digit_byte(b);
-        run = digit_byte(b) ? run * 10 + (b - '0') : 0;
-        if (run > 2147483647LL) return passes();
+    for (int b = byte_at(seen, i); digit(b) || b == 'l' || b == 'I' || b == 'O' || b == 'o'; b = byte_at(seen, ++i)) {
+        any_letter = any_letter || !digit(b);
+        // Each run of digits between the letters is a number as the reading
+        // takes it, which stops past 32 bits.
+        if (digit(b) && (i == 0 || !digit(byte_at(seen, i - 1))) && digit(byte_at(seen, within_32_bits(seen, i))))
+            return passes();
         digits += b == 'l' || b == 'I' ? '1' : b == 'O' || b == 'o' ? '0' : static_cast<char>(b);
     }
     if (!any_letter || digits.size() > 10) return passes();
     const std::size_t heading = byte_at(seen, i) == ' ' ? i + 1 : i;
     if (heading + 1 >= seen.size() && !ended) return wait();
     const int h = byte_at(seen, heading);
-    if ((h != 'L' && h != 'R') || word_byte(byte_at(seen, heading + 1))) return passes();
+    if (!heading_posed(h) || runs_on(byte_at(seen, heading + 1))) return passes();
     return says({subject::fault, "'" + std::string(seen.substr(0, i)) +
                                      "' where a position should begin: letters for digits; write " + digits});
 }
@@ -235,10 +228,10 @@ inline ruling word_after_number(const spot& s, std::string_view seen, bool ended
     if (run->find('.') != std::string::npos || run->size() > longest_word ||
         (run->size() == 1 && heading_letter(seen[0])))
         return passes();
-    if (space_byte(byte_at(seen, i))) ++i;
+    if (space(byte_at(seen, i))) ++i;
     if (i >= seen.size() && !ended) return wait();
     const int next = byte_at(seen, i);
-    if (!digit_byte(next) && next != '-' && next != '+') return passes();
+    if (!digit(next) && next != '-' && next != '+') return passes();
     return says({subject::fault, "'" + *run + "' after the " + s.number_field + " " + s.number + " is " +
                                      (unit(*run) ? "a unit" : "a word") + ": delete it"});
 }
@@ -255,7 +248,7 @@ inline ruling slashes(const spot& s, std::string_view seen, bool ended) {
 inline ruling at_a_position(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     if (ruling r = letters_for_digits(seen, ended); r.applies) return r;
-    if (c == 'L' || c == 'R' || (s.ant == 1 && heading_letter(c))) return heading_first(s, seen, ended);
+    if (heading_posed(c) || (s.ant == 1 && heading_letter(c))) return heading_first(s, seen, ended);
     return passes();
 }
 
@@ -266,7 +259,7 @@ inline ruling after_a_number(const spot& s, std::string_view seen, bool ended, c
     if (s.touching && (c == ';' || c == ','))
         if (ruling r = listed(s, seen, ended); r.applies) return r;
     if (s.touching && (c == '.' || c == ',')) return {true, separated(s, seen, ended, plain)};
-    if (s.after_number && letter_byte(c)) return word_after_number(s, seen, ended);
+    if (s.after_number && ascii_letter(c)) return word_after_number(s, seen, ended);
     return passes();
 }
 
@@ -279,8 +272,11 @@ inline std::optional<advice> no_number(const spot& s, std::string_view seen, boo
     const std::string plain = no_number_words(s, c);
     if (s.field == wanted::position)
         if (const ruling r = at_a_position(s, seen, ended); r.applies) return r.said;
-    if (s.after_heading && word_byte(c)) return worded(s.heading, seen, 0, ended, subject::before, plain);
-    if (c >= 0x80) return character(s, seen, ended, "", " where " + wanted_words(s.field) + " should begin");
+    if (s.after_heading && runs_on(c)) return worded(s.heading, seen, 0, ended, subject::before, plain);
+    if (c >= 0x80)
+        return character(s, seen, ended, [&](const std::string& name) {
+            return name + " where " + wanted_words(s.field) + " should begin";
+        });
     if (const ruling r = after_a_number(s, seen, ended, plain); r.applies) return r.said;
     if (c == '/')
         if (const ruling r = slashes(s, seen, ended); r.applies) return r.said;
@@ -296,20 +292,20 @@ enum class shape { partial, whole, other };
 
 inline shape header_and_entry(std::string_view t) {
     std::size_t i = 0;
-    long long rest = 0;
-    for (; i < t.size() && digit_byte(t[i]); ++i)
-        if (i > 0 && (rest = rest * 10 + (t[i] - '0')) > 2147483647LL) return shape::other;
+    if (digit(byte_at(t, 0))) {
+        i = within_32_bits(t, 1);
+        if (digit(byte_at(t, i))) return shape::other;
+    }
     if (i == t.size()) return shape::partial;
-    if (!space_byte(t[i++])) return shape::other;
+    if (!space(t[i++])) return shape::other;
     if (i == t.size()) return shape::partial;
     const bool negative = t[i] == '-';
     if ((t[i] == '+' || t[i] == '-') && ++i == t.size()) return shape::partial;
-    if (!digit_byte(t[i])) return shape::other;
-    long long position = 0;
-    for (; i < t.size() && digit_byte(t[i]); ++i)
-        if ((position = position * 10 + (t[i] - '0')) > 2147483647LL + negative) return shape::other;
-    if (i == t.size() || (space_byte(t[i]) && ++i == t.size())) return shape::partial;
-    return t[i] == 'L' || t[i] == 'R' ? shape::whole : shape::other;
+    if (!digit(t[i])) return shape::other;
+    i = within_32_bits(t, i, negative);
+    if (digit(byte_at(t, i))) return shape::other;
+    if (i == t.size() || (space(t[i]) && ++i == t.size())) return shape::partial;
+    return heading_posed(t[i]) ? shape::whole : shape::other;
 }
 
 // The first entry's heading is a digit in a file that begins with one number
@@ -321,11 +317,11 @@ inline ruling count_of_instances(const spot& s, std::string_view seen, bool ende
         return passes();
     std::size_t i = 0;
     long long x = 0;
-    for (; digit_byte(byte_at(seen, i)) && x <= s.count; ++i) x = x * 10 + (seen[i] - '0');
-    if (space_byte(byte_at(seen, i))) ++i;
+    for (; digit(byte_at(seen, i)) && x <= s.count; ++i) x = x * 10 + (seen[i] - '0');
+    if (space(byte_at(seen, i))) ++i;
     if (i + 1 >= seen.size() && !ended) return wait();
     const int h = byte_at(seen, i);
-    if ((h != 'L' && h != 'R') || word_byte(byte_at(seen, i + 1)) || x > s.count || s.number_value < 1) return passes();
+    if (!heading_posed(h) || runs_on(byte_at(seen, i + 1)) || x > s.count || s.number_value < 1) return passes();
     return says({subject::header, "the input begins with " + std::to_string(s.length) +
                                       " alone on its line, as files with a count of instances do: ants reads no such "
                                       "count; delete that line"});
@@ -338,7 +334,7 @@ inline ruling count_of_instances(const spot& s, std::string_view seen, bool ende
 inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     const std::string no_heading = "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)";
-    if (digit_byte(c)) {
+    if (digit(c)) {
         if (const ruling r = count_of_instances(s, seen, ended); r.applies) return r.said;
         const shape found = header_and_entry(seen);
         if (found == shape::partial && !ended) return std::nullopt;
@@ -348,12 +344,12 @@ inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen,
                                                "count of " +
                                                std::to_string(s.count) + " says"};
     }
-    if (digit_byte(c) || c == '+' || c == '-') return advice{subject::after_number, no_heading};
-    const std::string neither = "heading " + shown(c) + " is neither L nor R";
-    if (c >= 0x80) return character(s, seen, ended, "heading ", " is neither L nor R");
+    if (digit(c) || c == '+' || c == '-') return advice{subject::after_number, no_heading};
+    const std::string neither = neither_words(shown(c));
+    if (c >= 0x80) return character(s, seen, ended, neither_words);
     if (s.touching && c == ';')
         if (const ruling r = listed(s, seen, ended); r.applies) return r.said;
-    if (word_byte(c) && c != '.') return worded(static_cast<char>(c), seen, 1, ended, subject::fault, neither, true);
+    if (runs_on(c) && c != '.') return worded(static_cast<char>(c), seen, 1, ended, subject::fault, neither, true);
     if (s.touching && (c == '.' || c == ',')) return separated(s, seen, ended, neither);
     return advice{subject::fault, neither};
 }

@@ -491,7 +491,7 @@ template <bool stop>
 }
 
 inline void check_last_heading(input& in, findings& f, char h, int n) {
-    if (word_byte(look(in))) heading_runs_on(in, f, h, n);
+    if (runs_on(look(in))) heading_runs_on(in, f, h, n);
 }
 
 // The fault kept for after the answer, said now.

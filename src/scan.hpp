@@ -12,7 +12,7 @@
 // watcher, which is told of every byte fetched; the readings that pass none
 // compile to the plain loops.
 //
-// Uses utf8.hpp.
+// Uses bytes.hpp and utf8.hpp.
 #pragma once
 
 #include <cerrno>
@@ -23,6 +23,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "bytes.hpp"
 #include "utf8.hpp"
 
 // The stream's own buffer, without the lock that guards it against threads
@@ -163,10 +164,6 @@ inline void take(input& in) {
         ++in.at.column;
     }
 }
-
-// White space as the C locale has it.
-constexpr bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool digit(int c) { return c >= '0' && c <= '9'; }
 
 // The loops that see most bytes keep the place in locals, which the calls
 // that refill the stream's buffer cannot touch. Inlined into every reader:

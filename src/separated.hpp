@@ -4,7 +4,7 @@
 // both are named, each with what to write; what to write is always a number
 // the rules take, or the words say why not.
 //
-// Uses spot.hpp and named.hpp.
+// Uses bytes.hpp, rules.hpp, spot.hpp and named.hpp.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bytes.hpp"
 #include "named.hpp"
+#include "rules.hpp"
 #include "spot.hpp"
 
 // The digits at seen[i] on, and i past them: all of them where they are named
@@ -25,18 +27,14 @@ struct digit_run {
 };
 
 inline digit_run digits_at(std::string_view seen, std::size_t& i, bool whole) {
-    digit_run run;
-    long long value = 0;
-    for (; digit_byte(byte_at(seen, i)); ++i) {
-        run.digits += seen[i];
-        if (whole) continue;
-        value = value * 10 + (seen[i] - '0');
-        if (value > 2147483647LL) {
-            run.cut = true;
-            break;
-        }
+    const std::size_t from = i;
+    if (whole) {
+        while (digit(byte_at(seen, i))) ++i;
+        return {std::string(seen.substr(from, i - from)), false};
     }
-    return run;
+    i = within_32_bits(seen, i);
+    const bool cut = digit(byte_at(seen, i));
+    return {std::string(seen.substr(from, i - from + (cut ? 1 : 0))), cut};
 }
 
 // The groups of digits after the separator at seen[0] (the separator.size()
@@ -54,7 +52,7 @@ inline std::optional<groups_read> groups_after(const spot& s, std::string_view s
     groups_read read;
     for (std::size_t i = separator.size();;) {
         if (i >= seen.size() && !ended) return std::nullopt;
-        if (!digit_byte(byte_at(seen, i))) return read;
+        if (!digit(byte_at(seen, i))) return read;
         const digit_run run = digits_at(seen, i, s.whole_digits);
         read.groups.push_back(run.digits);
         read.end = i;
@@ -67,7 +65,7 @@ inline std::optional<groups_read> groups_after(const spot& s, std::string_view s
             return read;
         }
         if (i + separator.size() >= seen.size() && !ended) return std::nullopt;
-        if (!digit_byte(byte_at(seen, i + separator.size()))) return read;
+        if (!digit(byte_at(seen, i + separator.size()))) return read;
         i += separator.size();
     }
 }
@@ -82,9 +80,9 @@ inline std::string joined(const std::vector<std::string>& groups, std::string_vi
 // white space), which makes a comma after a position a decimal one; none yet
 // where nothing follows so far.
 inline std::optional<bool> heading_follows(std::string_view seen, std::size_t i, bool ended) {
-    if (space_byte(byte_at(seen, i))) ++i;
+    if (space(byte_at(seen, i))) ++i;
     if (i >= seen.size()) return ended ? std::optional<bool>(false) : std::nullopt;
-    return seen[i] == 'L' || seen[i] == 'R';
+    return heading_posed(seen[i]);
 }
 
 // The words for one group of digits after a separator c, where the number
@@ -114,7 +112,7 @@ inline std::optional<advice> one_group(const spot& s, char c, const std::string&
         return about(zeros ? written_as + " is written with a decimal comma: " + as_decimal
                            : written_as + " is not a whole number");
     }
-    const std::string why = refusal(s, s.number_field, s.number);
+    const std::string why = why_refused(s.number_field, s.number, s.length);
     return about(written_as + " is written with a comma: as a decimal comma, " + as_decimal +
                  "; between two numbers, " +
                  (why.empty() ? "write white space for it: " + s.number + " " + decimals : s.number + " " + why));
@@ -172,12 +170,12 @@ inline ruling listed(const spot& s, std::string_view seen, bool ended) {
     if (c == ',' && (from == 1 || !s.refused.empty())) return passes();
     const std::size_t i = from + (byte_at(seen, from) == '-' || byte_at(seen, from) == '+' ? 1 : 0);
     if (i >= seen.size() && !ended) return wait();
-    if (!digit_byte(byte_at(seen, i))) return passes();
+    if (!digit(byte_at(seen, i))) return passes();
     if (c == ',' && i == from) {
         // Three digits may be thousands with a space too many (10, 000):
         // two readings that the plain words leave open.
         std::size_t end = i;
-        while (digit_byte(byte_at(seen, end))) ++end;
+        while (digit(byte_at(seen, end))) ++end;
         if (end >= seen.size() && !ended) return wait();
         if (end - i == 3) return passes();
     }

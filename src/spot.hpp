@@ -1,15 +1,18 @@
 // What advice knows of a fault besides its bytes, and what it answers: the
 // spot (what was wanted there, what stood right before it, where it is and
-// how the input is laid out), the item the words are about, and the rules'
-// ranges, which advice never tells a person to leave.
+// how the input is laid out), the item the words are about, and what to
+// write for a number: never one that the rules refuse.
 //
-// Uses nothing of the program's.
+// Uses bytes.hpp and rules.hpp.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "bytes.hpp"
+#include "rules.hpp"
 
 // What the reading wanted where it met a fault.
 enum class wanted { length, count, position, heading };
@@ -22,6 +25,11 @@ inline std::string wanted_words(wanted w) {
     case wanted::heading: break;
     }
     return "a heading";
+}
+
+// The name that messages give the number of a field.
+inline const char* field_name(wanted w) {
+    return w == wanted::length ? length_name : w == wanted::count ? count_name : position_name;
 }
 
 struct spot {
@@ -76,31 +84,13 @@ inline ruling wait() { return {true, std::nullopt}; }
 inline ruling says(advice a) { return {true, std::move(a)}; }
 inline ruling passes() { return {}; }
 
-constexpr bool space_byte(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool digit_byte(int c) { return c >= '0' && c <= '9'; }
-constexpr bool letter_byte(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool heading_letter(int c) { return c == 'L' || c == 'R' || c == 'l' || c == 'r'; }
 constexpr int byte_at(std::string_view seen, std::size_t i) {
     return i < seen.size() ? static_cast<unsigned char>(seen[i]) : -1;
-}
-
-// Why the rules refuse a number written as text (a sign, digits) as a field
-// ("length", "ant count", "position"), or nothing where they take it.
-inline std::string refusal(const spot& s, const std::string& field, const std::string& text) {
-    const std::size_t first = text.find_first_not_of("+-0");
-    if (first != std::string::npos && text.size() - first > 10) return "does not fit in 32 bits";
-    const long long value = first == std::string::npos ? 0 : std::stoll(text);
-    if (value > 2147483647LL || value < -2147483648LL) return "does not fit in 32 bits";
-    if (field == "length" && value < 0) return "is below 0";
-    if (field == "ant count" && value < 1) return "is below 1";
-    if (field == "position" && (value < 0 || value > s.length))
-        return "is off the stick (0 to " + std::to_string(s.length) + ")";
-    return "";
 }
 
 // Advice to write text for the number before, or where the rules would
 // refuse it, why not.
 inline std::string write_or_why(const spot& s, const std::string& text) {
-    const std::string why = refusal(s, s.number_field, text);
+    const std::string why = why_refused(s.number_field, text, s.length);
     return why.empty() ? "write " + text : text + " " + why;
 }
