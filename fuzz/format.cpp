@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoding.hpp"
 #include "harness.hpp"
 #include "posed.hpp"
 #include "scan.hpp"
@@ -91,7 +92,7 @@ struct both {
     void number(int& ref_v, int& v) {
         const long before = std::ftell(ref);
         const int got = std::fscanf(ref, "%d ", &ref_v);
-        const met found = read_number(in, v, "number");
+        const met found = read_number(in, v, "number", unwatched{});
         fuzz::require((got == 1) == (found == met::number), "a number is read by one and not the other");
         fuzz::require((got == EOF) == (found == met::end), "the end of the input is met by one and not the other");
         fuzz::require(ref_v == v, "a number is read otherwise");
@@ -106,7 +107,7 @@ struct both {
     void heading(char& ref_h, char& h) {
         const long before = std::ftell(ref);
         const int got = std::fscanf(ref, "%c", &ref_h);
-        const bool read = read_heading(in, h);
+        const bool read = read_heading(in, h, unwatched{});
         fuzz::require((got == 1) == read, "a heading is read by one and not the other");
         fuzz::require(ref_h == h, "a heading is read otherwise");
         same_state("a heading stops at another byte");
@@ -164,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             said = true;
         }
         fuzz::require(said == utf16, "UTF-16 is told otherwise");
-        fuzz::require(said || look(b.in) == data[0], "a first byte of a UTF-16 mark is not the next to read");
+        fuzz::require(said || look(b.in, unwatched{}) == data[0],
+                      "a first byte of a UTF-16 mark is not the next to read");
         std::fclose(b.ref);
         std::fclose(b.in.file);
         return 0;

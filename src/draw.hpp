@@ -5,7 +5,10 @@
 // across, two columns to a unit, so that two ants that meet between whole
 // positions meet in a column of their own. The picture comes from moving the
 // ants pass by pass, as the second solver does; the answer line under it
-// comes from counting, as always.
+// comes from counting, as always. What it refuses to draw, it refuses by the
+// rules of a puzzle as posed, in their words.
+//
+// Uses ant.hpp, named.hpp, pass.hpp and rules.hpp.
 #pragma once
 
 #include <algorithm>
@@ -17,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "advice.hpp"
 #include "ant.hpp"
-#include "walk.hpp"
+#include "named.hpp"
+#include "pass.hpp"
+#include "rules.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -229,7 +233,6 @@ inline std::size_t columns(const std::string& line) {
 // An instance as it was read, for its picture: what its header declared, and
 // what the reader saw of its entries besides the ants.
 struct reading {
-    std::string title; // "instance K", after the file's name where there are several
     int length = 0;
     int count = 0;        // the ants its header declares
     int entries = 0;      // read whole before the input ended, or count where it did not end
@@ -237,14 +240,13 @@ struct reading {
 };
 
 // The reason an instance is not drawn, or empty where it is a puzzle as posed.
+// The ants come sorted by position.
 inline std::string not_posed(const array<ant>& ants, const reading& r) {
-    if (r.entries < r.count)
-        return "the input ended after " + std::to_string(r.entries) + " of " + std::to_string(r.count) + " ants";
-    if (r.length < 0) return "a negative length is not a puzzle as posed";
-    if (ants.front().pos < 0 || ants.back().pos > r.length) return "an ant off the stick is not a puzzle as posed";
-    for (std::size_t i = 1; i < ants.size(); ++i)
-        if (ants[i].pos == ants[i - 1].pos) return "two ants on one position are not a puzzle as posed";
-    if (r.odd_heading >= 0) return "heading " + shown(r.odd_heading) + " is neither L nor R: not a puzzle as posed";
+    if (r.entries < r.count) return cut_short_words(r.entries, r.count);
+    if (!length_posed(r.length)) return length_not_drawn;
+    if (!on_stick(ants.front().pos, r.length) || !on_stick(ants.back().pos, r.length)) return off_stick_not_drawn;
+    if (shared_position(ants)) return shared_not_drawn;
+    if (r.odd_heading >= 0) return heading_not_drawn(shown(r.odd_heading));
     return "";
 }
 
@@ -253,12 +255,13 @@ inline std::string too_wide(std::size_t needed, std::size_t width) {
 }
 
 // Draws the walk of an instance whose ants come sorted by position: a head
-// line, the picture, and a legend that says where and when each ant fell and
+// line that begins with its title, the picture, and a legend that says where and when each ant fell and
 // which fell last. An instance that is not a puzzle as posed, or whose
 // picture would not fit, gets one line that says why.
-inline void draw(std::ostream& out, const array<ant>& ants, const reading& r, const canvas& how) {
+inline void draw(std::ostream& out, const std::string& title, const array<ant>& ants, const reading& r,
+                 const canvas& how) {
     const int l = r.length;
-    out << r.title << ": " << r.count << (r.count == 1 ? " ant" : " ants") << " on a stick of length " << l << '\n';
+    out << title << ": " << r.count << (r.count == 1 ? " ant" : " ants") << " on a stick of length " << l << '\n';
     if (const std::string why = not_posed(ants, r); !why.empty()) {
         out << "  not drawn: " << why << '\n';
         return;

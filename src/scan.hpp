@@ -123,7 +123,7 @@ template <class watch> [[gnu::always_inline]] inline void fetched(const input& i
 
 // The byte that comes next, left where it is. Once the input has ended
 // nothing more is read, as a terminal's end of input is given once.
-template <class watch = unwatched> [[gnu::always_inline]] inline int look(input& in, watch seen = {}) {
+template <class watch> [[gnu::always_inline]] inline int look(input& in, watch seen) {
     if (in.ahead == unread) {
         in.ahead = next_byte(in.file);
         if (in.ahead == EOF) check_input(in);
@@ -150,7 +150,7 @@ template <class watch = unwatched> [[gnu::always_inline]] inline int look(input&
 
 // Takes the byte looked at, and moves on past it. An ASCII byte breaks any
 // character that was going on.
-inline void take(input& in) {
+[[gnu::always_inline]] inline void take(input& in) {
     const int c = in.ahead;
     in.ahead = unread;
     if (c >= 0x80) return take_utf8(in, c);
@@ -170,7 +170,7 @@ inline void take(input& in) {
 // as a call of its own it costs a tenth of the run's instructions. White
 // space is ASCII, and breaks any character of UTF-8 before it: one store
 // after the loop says so for all of it.
-template <class watch = unwatched> [[gnu::always_inline]] inline void skip_space(input& in, watch seen = {}) {
+template <class watch> [[gnu::always_inline]] inline void skip_space(input& in, watch seen) {
     int c = look(in, seen);
     if (!space(c)) return;
     long long line = in.at.line;
@@ -217,8 +217,7 @@ enum class met {
 // (glibc wraps it round into one nobody wrote), this is exact for numbers of
 // any length: one outside the 32-bit range ends the reading (number_too_big)
 // as soon as a digit takes it out.
-template <class watch = unwatched>
-[[gnu::always_inline]] inline met number(input& in, int& v, const char* field, watch seen = {}) {
+template <class watch> [[gnu::always_inline]] inline met number(input& in, int& v, const char* field, watch seen) {
     skip_space(in, seen);
     int c = look(in, seen);
     if (c == EOF) return met::end;
@@ -255,8 +254,7 @@ template <class watch = unwatched>
 
 // "%d ": a number, and after a number the white space that follows it, so
 // that a header followed by nothing but white space meets the end of the input.
-template <class watch = unwatched>
-[[gnu::always_inline]] inline met read_number(input& in, int& v, const char* field, watch seen = {}) {
+template <class watch> [[gnu::always_inline]] inline met read_number(input& in, int& v, const char* field, watch seen) {
     const met found = number(in, v, field, seen);
     if (found == met::number) skip_space(in, seen);
     return found;
@@ -266,8 +264,7 @@ template <class watch = unwatched>
 // keeps its value. Nothing is skipped after it: the next number skips the white
 // space itself, and waiting here for a byte that is not white space would hold
 // the answer back until the next instance begins.
-template <class watch = unwatched>
-[[gnu::always_inline]] inline bool read_heading(input& in, char& h, watch seen = {}) {
+template <class watch> [[gnu::always_inline]] inline bool read_heading(input& in, char& h, watch seen) {
     const int c = look(in, seen);
     if (c == EOF) return false;
     in.item = in.at;
@@ -282,13 +279,13 @@ inline bool ended(const input& in) { return in.ahead == EOF; }
 // A header and an entry as the format reads them, each conversion unexamined:
 // one that fails keeps its variable.
 inline void read_header(input& in, int& l, int& n) {
-    skip_space(in);
+    skip_space(in, unwatched{});
     in.header = in.at;
-    read_number(in, l, "length");
-    read_number(in, n, "ant count");
+    read_number(in, l, "length", unwatched{});
+    read_number(in, n, "ant count", unwatched{});
 }
 
 [[gnu::always_inline]] inline void read_entry(input& in, int& x, char& h) {
-    read_number(in, x, "position");
-    read_heading(in, h);
+    read_number(in, x, "position", unwatched{});
+    read_heading(in, h, unwatched{});
 }

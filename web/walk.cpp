@@ -15,9 +15,11 @@
 
 #include "ant.hpp"
 #include "draw.hpp"
+#include "instances.hpp"
+#include "pass.hpp"
 #include "posed.hpp"
+#include "rules.hpp"
 #include "scan.hpp"
-#include "walk.hpp"
 
 namespace {
 
@@ -49,52 +51,44 @@ extern "C" int ants_instance(const char* bytes, int size, int k, int* out, int m
     in.file = file;
     in.err = &quiet;
     int found = -1;
+    findings none;
+    variables v;
     try {
-        int l = 0;
-        int n = 0;
-        int x = 0;
-        char h = 0;
-        skip_bom(in);
-        read_header(in, l, n);
-        for (int answered = 0; !ended(in);) {
-            check_header(in, n);
-            if (n > 0) {
+        int answered = 0;
+        each_instance(
+            in, none, v, [&] { read_header(in, v.l, v.n); },
+            [&] {
                 const place header = in.header;
-                reading seen{"", l, n, n};
-                array<ant> ants = room_for(n);
-                for (in.ant = 1; in.ant <= n; ++in.ant) {
-                    read_entry(in, x, h);
-                    ants.push_back({x, x, h == 'L' ? -1 : 1});
-                    if (seen.odd_heading < 0 && h != 'L' && h != 'R') seen.odd_heading = static_cast<unsigned char>(h);
+                reading seen{v.l, v.n, v.n};
+                array<ant> ants = room_for(v.n);
+                for (in.ant = 1; in.ant <= v.n; ++in.ant) {
+                    read_entry(in, v.x, v.h);
+                    ants.push_back({v.x, v.x, v.h == 'L' ? -1 : 1});
+                    if (seen.odd_heading < 0 && !heading_posed(v.h)) seen.odd_heading = static_cast<unsigned char>(v.h);
                     if (ended(in)) {
                         seen.entries = in.ant - 1;
                         break;
                     }
                 }
-                if (answered++ == k) {
-                    const place end = in.at;
-                    int* o = out;
-                    for (const long long v :
-                         {static_cast<long long>(l), static_cast<long long>(n), static_cast<long long>(seen.entries),
-                          header.line, header.column, end.line, end.column})
-                        *o++ = static_cast<int>(v);
-                    for (std::size_t i = 0; i < ants.size() && static_cast<int>(i) < most; ++i) {
-                        *o++ = ants[i].pos;
-                        *o++ = ants[i].dir;
-                    }
-                    std::sort(ants.begin(), ants.end());
-                    const std::string words = not_posed(ants, seen);
-                    const std::size_t kept = std::min(words.size(), static_cast<std::size_t>(why_size) - 1);
-                    std::memcpy(why, words.data(), kept);
-                    why[kept] = '\0';
-                    found = 0;
-                    break;
+                if (answered++ != k) return true;
+                const place end = in.at;
+                int* o = out;
+                for (const long long value :
+                     {static_cast<long long>(v.l), static_cast<long long>(v.n), static_cast<long long>(seen.entries),
+                      header.line, header.column, end.line, end.column})
+                    *o++ = static_cast<int>(value);
+                for (std::size_t i = 0; i < ants.size() && static_cast<int>(i) < most; ++i) {
+                    *o++ = ants[i].pos;
+                    *o++ = ants[i].dir;
                 }
-            }
-            ++in.instance;
-            in.ant = 0;
-            read_header(in, l, n);
-        }
+                std::sort(ants.begin(), ants.end());
+                const std::string words = not_posed(ants, seen);
+                const std::size_t kept = std::min(words.size(), static_cast<std::size_t>(why_size) - 1);
+                std::memcpy(why, words.data(), kept);
+                why[kept] = '\0';
+                found = 0;
+                return false;
+            });
     } catch (...) {
         found = -1;
     }
