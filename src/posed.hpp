@@ -359,16 +359,17 @@ inline void check_last_heading(input& in, findings& f, char h, int n) {
     fault(in, f.after_answer);
 }
 
-// Says why the reading of an input ended before its end; called from a
-// handler. An instance whose storage could not be had is named with the place
-// of its header, and with the n ants that its header declares.
+// Says why the reading of an input ended before its end, after the first
+// warning where one waits; called from a handler. An instance whose storage
+// could not be had is named with the place of its header, and with the n
+// ants that its header declares.
 inline void say_fault(const input& in, findings& f, int n) {
+    f.warning.ended(in);
     try {
         throw;
     } catch (const std::bad_alloc&) {
         *in.err << "ants: " << where(in.name, in.header, in.instance, 0) << ": out of memory for " << n << " ants\n";
     } catch (const number_too_big& e) {
-        f.warning.ended(in);
         *in.err << "ants: " << said(in.name, {e.at, e.instance, e.ant, too_big_words(e.field)}) << '\n';
     } catch (const read_failed& e) {
         *in.err << "ants: " << (in.file == stdin ? in.name : quoted(in.name)) << ": " << e.code().message() << '\n';
