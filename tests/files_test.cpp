@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -175,6 +176,14 @@ TEST(Files, NamesQuotedAsCatQuotesThem) {
     setup how;
     how.environment["LC_ALL"] = "C.UTF-8";
     for (const std::string& name : names) how.args.push_back("/nonexistent/" + name);
+    // Where a character is special only at the start of a word or alone, the
+    // name must be given as it is: a lone brace is quoted, a brace before a
+    // letter is not. Named from the folder the test runs in, where no such
+    // files are.
+    for (const char* alone : {"{", "}", "#", "~", "{a", "a}", "#a", "~a"}) {
+        ASSERT_FALSE(std::filesystem::exists(alone)) << alone;
+        how.args.emplace_back(alone);
+    }
     const outcome cat = run("/bin/cat", "", how);
     const outcome ants = run(ANTS, "", how);
     // cat names itself as it was started.

@@ -134,6 +134,13 @@ std::vector<fault_row> likely_typos() {
         // a decimal comma and zeros alone: the number, as after a decimal point
         {"10 1 2,00 L\n", "",
          fault("1:6", "instance 1, ant 1: the position 2,00 is written with a decimal comma: write 2")},
+        // the length itself is on the stick
+        {"10 1 10,0 L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 10,0 is written with a decimal comma: write 10")},
+        // a number that its field refuses, and no digit after its comma: the
+        // refusal is the words, not the comma's
+        {"-5,x 1 3 R\n", "", fault("1:1", "instance 1: length -5 is below 0")},
+        {"10 1 -5,x R\n", "", fault("1:6", "instance 1, ant 1: position -5 is off the stick (0 to 10)")},
         // after a length or a count, a decimal comma or a comma between two
         // numbers, as in a CSV row: both are named
         {"10,3 1 3 R\n", "",
