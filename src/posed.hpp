@@ -32,16 +32,19 @@
 #include "warning.hpp"
 
 // The instances that are not puzzles as posed: how many, and the last.
-struct tally {
-    long long count = 0;
-    long long last = 0;
-
+class tally {
+public:
     void add(long long instance) {
-        if (last == instance) return;
-        last = instance;
-        ++count;
+        if (last_ == instance) return;
+        last_ = instance;
+        ++count_;
     }
-    bool has(long long instance) const { return last == instance; }
+    [[nodiscard]] bool has(long long instance) const { return last_ == instance; }
+    [[nodiscard]] long long count() const { return count_; }
+
+private:
+    long long count_ = 0;
+    long long last_ = 0;
 };
 
 // What the reading keeps of what it has read, for advice to weigh at a fault.
@@ -359,29 +362,35 @@ inline void check_last_heading(input& in, findings& f, char h, int n) {
     fault(in, f.after_answer);
 }
 
-// Says why the reading of an input ended before its end, after the first
-// warning where one waits; called from a handler. An instance whose storage
-// could not be had is named with the place of its header, and with the n
-// ants that its header declares.
-inline void say_fault(const input& in, findings& f, int n) {
-    f.warning.ended(in);
+// Why the reading of an input ended before its end; called from a handler.
+// An instance whose storage could not be had is named with the place of its
+// header, and with the n ants that its header declares.
+inline std::string why_ended(const input& in, int n) {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        *in.err << "ants: " << where(in.name, in.header, in.instance, 0) << ": out of memory for " << n << " ants\n";
+        return where(in.name, in.header, in.instance, 0) + ": out of memory for " + std::to_string(n) + " ants";
     } catch (const number_too_big& e) {
-        *in.err << "ants: " << said(in.name, {e.at, e.instance, e.ant, too_big_words(e.field)}) << '\n';
+        return said(in.name, {e.at, e.instance, e.ant, too_big_words(e.field)});
     } catch (const read_failed& e) {
-        *in.err << "ants: " << (in.file == stdin ? in.name : quoted(in.name)) << ": " << e.code().message() << '\n';
+        return (in.file == stdin ? in.name : quoted(in.name)) + ": " + e.code().message();
     } catch (const std::exception& e) {
-        *in.err << "ants: " << e.what() << '\n';
+        return e.what();
     }
+}
+
+// Says why the reading of an input ended before its end, after the first
+// warning where one waits; called from a handler.
+inline void say_fault(const input& in, findings& f, int n) {
+    const std::string why = why_ended(in, n);
+    f.warning.ended(in);
+    *in.err << "ants: " << why << '\n';
 }
 
 // At the end of an input read without --strict, how many instances were not
 // puzzles as posed, where the first warning named only one.
 inline void count_unposed(const input& in, const findings& f) {
-    if (f.unposed.count > 1)
-        *in.err << "ants: " << in.name << ": warning: " << f.unposed.count
+    if (f.unposed.count() > 1)
+        *in.err << "ants: " << in.name << ": warning: " << f.unposed.count()
                 << " instances are not puzzles as posed; --strict stops at the first\n";
 }

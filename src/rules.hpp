@@ -82,7 +82,9 @@ inline std::string heading_not_drawn(const std::string& shown) {
 // A heading that runs on in letters, or ends in a point (5 Links, 3 R.), is a
 // word, not a heading; headings run together (RL) are not a word.
 constexpr bool runs_on(int c) { return ascii_letter(c) || c == '.'; }
-inline bool is_word(std::string_view run) { return run.size() > 1 && run.find_first_not_of("LRlr") != run.npos; }
+inline bool is_word(std::string_view run) {
+    return run.size() > 1 && run.find_first_not_of("LRlr") != std::string_view::npos;
+}
 
 // One ant to a position: in ants sorted by position, the first of two that
 // share one, or none.

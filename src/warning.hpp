@@ -66,7 +66,7 @@ inline advice read_on(input& in, const spot& s, std::string& seen) {
 
 class first_warning {
 public:
-    bool waiting() const { return state_ == state::waiting; }
+    [[nodiscard]] bool waiting() const { return state_ == state::waiting; }
 
     // A fault whose words are known: what() says them, and is called only
     // where they are said.
