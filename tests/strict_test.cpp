@@ -725,16 +725,19 @@ TEST(Warnings, Said) {
 // A warning whose words wait for the bytes after its fault is said, with the
 // bytes read, before the error that ends the run: a read that fails, and
 // memory that runs out. Here a comma stands as the last heading of an
-// instance, and what comes after it is never read.
-TEST(Warnings, SaidBeforeTheErrorThatEndsTheRun) {
-    const std::string comma_waits = "instance 1, ant 1: the position 3,5 is written with a comma: numbers are "
-                                    "separated by white space, not commas";
+// instance, and what comes after it is not read before the error.
+TEST(Warnings, SaidBeforeAReadError) {
     setup hangup;
     hangup.hangup = true;
-    const outcome read_error = run(ANTS, "10 1 3,5", hangup);
-    EXPECT_EQ(read_error.out, line(7, 3));
-    EXPECT_EQ(read_error.err, warning("1:6", comma_waits) + "ants: standard input: Input/output error\n");
-    EXPECT_EQ(read_error.status, 1);
+    const outcome got = run(ANTS, "10 1 3,5", hangup);
+    EXPECT_EQ(got.out, line(7, 3));
+    EXPECT_EQ(got.err, warning("1:6", "instance 1, ant 1: the position 3,5 is written with a comma: numbers are "
+                                      "separated by white space, not commas") +
+                           "ants: standard input: Input/output error\n");
+    EXPECT_EQ(got.status, 1);
+}
+
+TEST(Warnings, SaidBeforeMemoryRunsOut) {
 #ifdef ANTS_SANITIZED
     GTEST_SKIP() << "AddressSanitizer reserves its shadow memory up front and cannot run under a memory limit";
 #endif
@@ -746,12 +749,12 @@ TEST(Warnings, SaidBeforeTheErrorThatEndsTheRun) {
     input += "0,5 L\n";
     setup small;
     small.memory = 64UL << 20;
-    const outcome no_memory = run(ANTS, input, small);
-    EXPECT_EQ(no_memory.out, line(7, 3));
-    EXPECT_EQ(no_memory.err, warning(std::to_string(n + 2) + ":2",
-                                     "instance 2, ant " + std::to_string(n) + ": heading ',' is neither L nor R") +
-                                 "ants: standard input:2:1: instance 2: out of memory for 4000000 ants\n");
-    EXPECT_EQ(no_memory.status, 1);
+    const outcome got = run(ANTS, input, small);
+    EXPECT_EQ(got.out, line(7, 3));
+    EXPECT_EQ(got.err, warning(std::to_string(n + 2) + ":2",
+                               "instance 2, ant " + std::to_string(n) + ": heading ',' is neither L nor R") +
+                           "ants: standard input:2:1: instance 2: out of memory for 4000000 ants\n");
+    EXPECT_EQ(got.status, 1);
 }
 
 // -q and --quiet leave the warnings out, and nothing else; --strict still
