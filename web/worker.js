@@ -159,7 +159,13 @@ async function runBatch(job, index) {
     post({ kind: 'done', batch: index, status, read: batch.bytes.length, size: batch.bytes.length });
 }
 
+// The walker, where the page has joined this worker to it: each batch is
+// handed on to it, copied here rather than on the page's thread.
+let walkerPort = null;
+
 async function run(job) {
+    if (walkerPort)
+        job.batches.forEach((batch, index) => walkerPort.postMessage({ kind: 'batch', run: job.id, index, bytes: batch.bytes }));
     for (let i = 0; i < job.batches.length; ++i) await runBatch(job, i);
     post({ kind: 'finished' });
 }
@@ -195,15 +201,34 @@ function instanceOf(module, bytes, size, k, most) {
     return read;
 }
 
+// The batches of the last run, as the runner hands them on, and the walks
+// asked of a batch that has not come yet.
+let batches = { run: -1, bytes: [] };
+let waiting = [];
+
+function batchCome(message) {
+    if (message.run < batches.run) return;
+    if (message.run > batches.run) batches = { run: message.run, bytes: [] };
+    batches.bytes[message.index] = message.bytes;
+    const ready = waiting.filter((job) => job.run === message.run && job.batch === message.index);
+    waiting = waiting.filter((job) => job.run >= batches.run && !ready.includes(job));
+    for (const job of ready) walk(job);
+}
+
 async function walk(job) {
+    const input = job.run === batches.run ? batches.bytes[job.batch] : undefined;
+    if (!input) {
+        if (job.run >= batches.run) waiting.push(job);
+        return;
+    }
     const module = await walkerModule();
-    const bytes = module._malloc(Math.max(1, job.bytes.length));
-    module.HEAPU8.set(job.bytes, bytes);
-    let read = instanceOf(module, bytes, job.bytes.length, job.k, job.mostAnts);
+    const bytes = module._malloc(Math.max(1, input.length));
+    module.HEAPU8.set(input, bytes);
+    let read = instanceOf(module, bytes, input.length, job.k, job.mostAnts);
     // A crowd is read again with room for all its ants, which a posed one
     // has: each takes two bytes at least.
-    if (read && !read.why && read.n > job.mostAnts && read.n <= job.bytes.length)
-        read = instanceOf(module, bytes, job.bytes.length, job.k, read.n);
+    if (read && !read.why && read.n > job.mostAnts && read.n <= input.length)
+        read = instanceOf(module, bytes, input.length, job.k, read.n);
     module._free(bytes);
     const reply = { kind: 'walk', id: job.id, found: read !== null };
     const transfer = [];
@@ -254,6 +279,8 @@ self.onmessage = (event) => {
     const job = event.data;
     if (job.kind === 'run') run(job);
     else if (job.kind === 'walk') walk(job);
+    else if (job.kind === 'walker') walkerPort = event.ports[0];
+    else if (job.kind === 'runner') event.ports[0].onmessage = (e) => batchCome(e.data);
     // Started ahead, so that the first walk asked for comes at once.
     else if (job.kind === 'ready') walkerModule();
 };

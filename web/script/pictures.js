@@ -222,7 +222,10 @@ function spacetimeFrame(walk, tallest) {
     const span = Math.max(walk.last, 2);
     const secondsStep = labelStep(span / 2, 6);
     const widestSeconds = (Math.floor(span / 2 / secondsStep) * secondsStep).toLocaleString('en').length + 2;
-    const margin = { left: Math.max(62, 36 + widestSeconds * 0.62 * smallestText), right: 30, top: 46, bottom: 16 };
+    // Room beside the frame for the widest number of seconds, and for half
+    // of the stick's length, whose number stands over its end.
+    const margin = { left: Math.max(62, 36 + widestSeconds * 0.62 * smallestText),
+        right: Math.max(30, 4 + (l.toLocaleString('en').length * 0.62 * smallestText) / 2), top: 46, bottom: 16 };
     const unit = (width - margin.left - margin.right) / Math.max(l, 1);
     // A second is as tall as a unit is wide, where the picture has the room.
     const second = Math.max(0, Math.min(unit, (tallest - margin.top - margin.bottom) / (span / 2)));
@@ -349,17 +352,15 @@ function finishSpacetime(walk, nodes, x, y) {
 function straightLines(walk, x, y) {
     const { l } = walk.instance;
     const { longest, walks } = deciding(walk.side);
-    const lines = [];
-    const ants = walk.many ? [] : walk.instance.ants;
-    ants.forEach((a, i) => {
+    const ants = walk.many ? walks : walk.instance.ants;
+    const lines = ants.map((a) => {
         const time = straightTime(a, l);
-        if (time === longest) return;
         const end = a.dir > 0 ? 2 * l : 0;
-        lines.push(svg('line', { class: 'straight', x1: x(2 * a.pos), y1: y(0), x2: x(end), y2: y(2 * time) }));
+        return svg('line', { class: `straight${time === longest ? ' longest' : ''}`, x1: x(2 * a.pos), y1: y(0),
+            x2: x(end), y2: y(2 * time) });
     });
     for (const w of walks) {
         const end = w.dir > 0 ? 2 * l : 0;
-        lines.push(svg('line', { class: 'straight longest', x1: x(2 * w.pos), y1: y(0), x2: x(end), y2: y(2 * longest) }));
         const left = w.dir < 0;
         lines.push(svg('text', { class: 'longest-said', x: x(end) + (left ? 12 : -12), y: y(2 * longest) - 12,
             'text-anchor': left ? 'start' : 'end' }, `longest: ends at ${left ? 0 : l.toLocaleString('en')} after ` +

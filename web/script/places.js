@@ -97,7 +97,9 @@ function selectIn(box, from, to, focus) {
     box.scrollTop = Math.max(0, padding + first.line * lineHeight - (box.clientHeight - lineHeight) / 2);
     const x = first.column * characterWidth(box);
     box.scrollLeft = x < box.clientWidth * 0.75 ? 0 : x - box.clientWidth / 4;
-    box.scrollIntoView({ block: 'nearest' });
+    // A place followed from a message comes into view; an instance selected
+    // beside its walk leaves the page where the walk is.
+    if (focus) box.scrollIntoView({ block: 'nearest' });
     marked.set(box, focus ? null : { from, to, last: lineAndColumn(box.value, to), first });
     showMark(box);
 }

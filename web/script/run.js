@@ -6,6 +6,7 @@ const files = []; // {name, bytes}, in the order given: each a batch
 const workerUrl = URL.createObjectURL(new Blob([$('worker-source').textContent], { type: 'text/javascript' }));
 let worker = null;
 let run = null; // the run shown: its batches, what each has written, and what it was given
+let runs = 0;
 
 // --- The command line the page stands for ----------------------------------
 
@@ -257,6 +258,7 @@ function answer() {
     const options = strictBox.checked ? ['--strict'] : [];
     const total = batches.reduce((sum, b) => sum + b.bytes.length, 0);
     run = {
+        id: ++runs,
         batches: batches.map((b, index) => ({
             index,
             name: b.name,
@@ -302,6 +304,12 @@ function answer() {
 
     if (!worker) {
         worker = new Worker(workerUrl);
+        // The worker hands each batch on to the walker itself, so that a walk
+        // chosen later costs the page's thread no copy of the batch.
+        startWalker();
+        const channel = new MessageChannel();
+        worker.postMessage({ kind: 'walker' }, [channel.port1]);
+        walker.postMessage({ kind: 'runner' }, [channel.port2]);
         const mine = worker;
         worker.onmessage = (event) => {
             if (worker === mine) heard(event.data);
@@ -313,11 +321,9 @@ function answer() {
         };
     }
     // The bytes are copied, not moved: the batch keeps them to show places.
-    worker.postMessage({
-        kind: 'run',
-        options,
-        batches: batches.map((b) => ({ name: b.name, bytes: b.bytes.slice() })),
-    });
+    // The copy is moved, which spares making another.
+    const copies = batches.map((b) => ({ name: b.name, bytes: b.bytes.slice() }));
+    worker.postMessage({ kind: 'run', id: run.id, options, batches: copies }, copies.map((b) => b.bytes.buffer));
 }
 
 function heard(message) {

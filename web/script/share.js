@@ -72,7 +72,8 @@ function savePage() {
         const saved = document.createElement('template');
         saved.id = 'saved-input';
         saved.content.append(text);
-        copy.querySelector('body').append(saved);
+        // Before the scripts, which look for it as they run.
+        copy.querySelector('#typos').after(saved);
     }
     const strict = copy.querySelector('#strict');
     if (strictBox.checked) strict.setAttribute('checked', '');

@@ -10,10 +10,18 @@ let held = null; // {text, lines, bytes}: standard input, where the box shows on
 
 const stdinText = () => (held ? held.text : stdinBox.value);
 
-function lineCount(text) {
+// The lines of a text and its bytes in UTF-8, counted in one pass, which
+// for megabytes is quicker than encoding them (a surrogate is half of a
+// character of four bytes).
+function measure(text) {
     let lines = 0;
-    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) ++lines;
-    return lines + (text !== '' && !text.endsWith('\n') ? 1 : 0);
+    let bytes = 0;
+    for (let i = 0; i < text.length; ++i) {
+        const c = text.charCodeAt(i);
+        if (c === 10) ++lines;
+        bytes += c < 0x80 ? 1 : c < 0x800 || (c >= 0xd800 && c < 0xe000) ? 2 : 3;
+    }
+    return { lines: lines + (text !== '' && !text.endsWith('\n') ? 1 : 0), bytes };
 }
 
 // The first lines of a text, whole.
@@ -35,7 +43,7 @@ function setStdin(text) {
 }
 
 function hold(text) {
-    held = { text, lines: lineCount(text), bytes: encoder.encode(text).length };
+    held = { text, ...measure(text) };
     stdinBox.value = headOf(text, headLines);
     stdinBox.readOnly = true;
     $('held-text').textContent = `Standard input holds ${sizeText(held.bytes)}, ${held.lines.toLocaleString('en')} ` +

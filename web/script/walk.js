@@ -35,7 +35,7 @@ function clearWalk(keepPlace = false) {
 function chooseAnswer(batch, k, line, index, scroll = true) {
     startWalker();
     const asked = ++walkAsked;
-    walker.postMessage({ kind: 'walk', id: asked, bytes: batch.bytes, k, mostAnts, longestStick });
+    walker.postMessage({ kind: 'walk', id: asked, run: run.id, batch: batch.index, k, mostAnts, longestStick });
     pending = { asked, batch, k, line, index, scroll };
 }
 let pending = null;
@@ -66,15 +66,20 @@ function walked(message) {
     if (!pending || message.id !== pending.asked) return;
     const { batch, k, line, index, scroll } = pending;
     pending = null;
-    const heading = `Walk of the answer ${k + 1} of ${batch.label}` +
-        (message.found ? `: ${plural(message.n, 'ant')} on a stick of length ${message.l.toLocaleString('en')}` : '');
+    const heading = `Walk of the answer ${k + 1} of ${batch.label}` + (message.found ?
+        `: ${message.n.toLocaleString('en')} ant${message.n === 1 ? '' : 's'} on a stick of length ` +
+        `${message.l.toLocaleString('en')}` : '');
     // An answer with no walk to guess from is shown as it is.
     if (!message.found || message.why) reveal(index);
     if (!message.found) return notDrawn(heading, 'the page cannot find this instance in its input', scroll);
     // The instance's text, selected where it was read; standard input only
-    // while it still holds what was answered.
-    if (batch.name !== null || stdinText() === run.text)
-        selectPlace(batch, message.header[0], message.header[1], message.end, false);
+    // while it still holds what was answered. In a task of its own, after
+    // the walk's: a large instance lays out the viewer's lines.
+    const asked = walkAsked;
+    setTimeout(() => {
+        if (walkAsked === asked && (batch.name !== null || stdinText() === run.text))
+            selectPlace(batch, message.header[0], message.header[1], message.end, false);
+    });
     if (message.why) return notDrawn(heading, message.why, scroll);
     const said = answerSaid(line);
     const many = message.lefts !== undefined;
@@ -124,6 +129,7 @@ function walked(message) {
         $(id).textContent = text;
         $(id).setAttribute('aria-label', `${text}: ${words} ${walk.step === 0.5 ? 'half a second' : seconds(walk.step)}`);
     }
+    $('keys-step').textContent = walk.step === 0.5 ? 'half a second' : seconds(walk.step);
     $('fact').textContent = explanation(walk.side, !walk.many);
     makeLegend();
     showGuess();

@@ -1,7 +1,7 @@
 // The walk as a lesson: each ant's straight walk over the real one, the fact
 // that decides the answer in words, each line's letters at its ends, and the
 // instance's text selected where it was read; examples to start from and
-// random instances to try.
+// random instances to try; guessing before the answer shows, and worksheets.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileUrl, native } from './common.mjs';
@@ -32,7 +32,16 @@ test('the straight walks, the deciding fact and the letters of each line agree w
         const shown = await page.evaluate(() => {
             const num = (e, a) => Number(e.getAttribute(a));
             const frame = document.querySelector('#spacetime rect.axis');
+            const drawn = [...document.querySelectorAll('#spacetime *')];
+            const worlds = [...document.querySelectorAll('#spacetime polyline.world')];
+            const straights = [...document.querySelectorAll('#spacetime line.straight')];
+            const style = (e) => { const s = getComputedStyle(e); return `${s.stroke} ${s.strokeDasharray}`; };
             return {
+                // Painted over the walk: after every world line, and drawn
+                // otherwise than any of them.
+                over: straights.every((s) => worlds.every((w) => drawn.indexOf(s) > drawn.indexOf(w))),
+                ownLook: straights.every((s) => worlds.every((w) => style(s) !== style(w))),
+                said: [...document.querySelectorAll('#spacetime text.longest-said')].map((e) => e.textContent),
                 fact: document.getElementById('fact').textContent,
                 straight: [...document.querySelectorAll('#spacetime line.straight')].map((e) => ({
                     x1: num(e, 'x1'), y1: num(e, 'y1'), x2: num(e, 'x2'), y2: num(e, 'y2'),
@@ -47,10 +56,24 @@ test('the straight walks, the deciding fact and the letters of each line agree w
                 }),
             };
         });
-        // The fact names the longest straight walk and the ants the program names.
+        // The fact names the longest straight walk and the ants the program
+        // names, by their places in line counted from the left.
         assert.match(shown.fact, new RegExp(`${time === 1 ? '1 second' : `${time} seconds`}`), input);
-        for (const s of starts) assert.match(shown.fact, new RegExp(`which started at ${s}\\b`), input);
+        const sorted = ants.map((a) => a.pos).sort((p, q) => p - q);
+        for (const s of starts) {
+            const place = sorted.indexOf(Number(s)) + 1;
+            const nth = place + (place % 100 >= 11 && place % 100 <= 13 ? 'th' : { 1: 'st', 2: 'nd', 3: 'rd' }[place % 10] || 'th');
+            assert.match(shown.fact, new RegExp(`the ${nth}(?: from the left)?(?:, [A-Za-z],)?,? which started at ${s}\\b`),
+                input);
+        }
         assert.equal((shown.fact.match(/which started at/g) || []).length, starts.length, input);
+        assert.match(shown.fact, /leave each end in the order they stand in/, input);
+        // The straight walks lie over the walk, in a look of their own, and
+        // the longest says where and when it ends: as the answer says.
+        assert.ok(shown.over, `${input}: a straight walk under a world line`);
+        assert.ok(shown.ownLook, `${input}: a straight walk drawn as a world line is`);
+        assert.equal(shown.said.length, starts.length, input);
+        for (const said of shown.said) assert.match(said, new RegExp(`^longest: ends at (0|${l}) after ${time} s$`), input);
         // A straight line per ant, each as long as its walk, the longest
         // ending at a ring.
         assert.equal(shown.straight.length, ants.length, input);
@@ -123,6 +146,7 @@ test("a chosen answer selects its instance's text where it was read", async () =
     for (let i = 0; i < 44; ++i) await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#stick text.ant');
+    await page.waitForFunction(() => document.getElementById('stdin').selectionStart > 0);
     const box = await page.evaluate(() => {
         const b = document.getElementById('stdin');
         const style = getComputedStyle(b);

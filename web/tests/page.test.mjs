@@ -171,30 +171,35 @@ test('plays a walk at once, unless the person asks for less motion', async () =>
     }
 });
 
-test('says why an instance is not drawn', async () => {
+test('says why an instance is not drawn, and draws a crowd or a long stick as a crowd', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     // In --draw's own words where it refuses an instance.
-    const cases = [
-        ...['10 2 3 R 3 L', '10 1 12 R', '10 2 1 x 5 L', '10 3 1 R 5 L', '10 1 3.5 R', '-4 1 0 R'].map((input) => [
-            input,
-            native(['--draw'], { input }).stdout.split('\n')[1].trim(),
-        ]),
-        ['1001 1 3 R', 'not drawn: a stick of length 1001 is longer than the 1000 that the page draws'],
-        [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`,
-            'not drawn: 101 ants are more than the 100 that the page draws'],
-    ];
+    const cases = ['10 2 3 R 3 L', '10 1 12 R', '10 2 1 x 5 L', '10 3 1 R 5 L', '10 1 3.5 R', '-4 1 0 R'].map((input) => [
+        input,
+        native(['--draw'], { input }).stdout.split('\n')[1].trim(),
+    ]);
     for (const [input, why] of cases) {
         await answerText(page, input, false);
         await page.click('#stdout [role=option]');
-        await page.waitForSelector('#walk:not([hidden])');
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
         assert.equal(await page.textContent('#walk-why'), why, input);
         assert.equal(await page.isHidden('#walk-shown'), true);
     }
-    // A walk the page does draw, at the bounds.
-    await answerText(page, `1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false);
-    await page.click('#stdout [role=option]');
-    await page.waitForSelector('#stick text.ant');
-    assert.equal(await page.isHidden('#walk-why'), true);
+    // Each ant by its letter up to the bounds; past them, a crowd.
+    const crowds = [
+        [`1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false],
+        [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`, true],
+        ['1000 1 3 R', false],
+        ['1001 1 3 R', true],
+    ];
+    for (const [input, crowd] of crowds) {
+        await answerText(page, input, false);
+        await page.click('#stdout [role=option]');
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        assert.equal(await page.isHidden('#walk-why'), true, input);
+        assert.equal(await page.evaluate(() => document.getElementById('walk').classList.contains('many')), crowd, input);
+        assert.equal(await page.locator('#stick text.ant').count() > 0, !crowd, input);
+    }
     assert.deepEqual(said, []);
     await page.close();
 });

@@ -21,19 +21,33 @@ before(async () => {
 });
 after(() => browser.close());
 
+// The heading of the walk shown, once it is the walk of the run shown.
+async function walkShown(page) {
+    await page.waitForSelector('#walk:not([hidden]):not(.old)');
+    return page.textContent('#walk-heading');
+}
+
 test('answers for an input changed since say so, and a new run clears the old walk and file', async () => {
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
-    await walkOf(page, '10 1 3 R');
+    await answerText(page, '10 1 3 R\n10 2 1 R 2 L', false);
+    await page.click('#stdout [role=option] >> nth=1');
+    await page.waitForFunction(() => document.getElementById('walk-heading').textContent.startsWith('Walk of the answer 2'));
     assert.equal(await page.isHidden('#stale'), true);
     for (const change of [() => page.type('#stdin', ' 10 1 4 L'), () => page.check('#strict')]) {
         await change();
         assert.equal(await page.isVisible('#stale'), true);
         await answered(page, () => page.click('#again'));
         assert.equal(await page.isHidden('#stale'), true);
-        assert.equal(await page.isHidden('#walk'), true, 'the walk of the last run is still shown');
+        // The new run shows its own first walk, not the one chosen before.
+        assert.match(await walkShown(page), /^Walk of the answer 1 /, 'the walk of the last run is still shown');
     }
-    // A file's message shows the file; the next run hides it.
+    // A run with no answer shows no walk.
+    await answerText(page, '', false);
+    assert.equal(await page.isHidden('#walk'), true);
+    // A file's message shows the file; the next run hides it (where no
+    // walk of its own shows the file again).
     await page.fill('#stdin', '');
+    await page.check('#strict');
     await answered(page, () => page.setInputFiles('#picker', [{ name: 'f.txt', mimeType: 'text/plain', buffer: Buffer.from('10 1 x') }]));
     await page.click('#stderr a.place');
     assert.equal(await page.isVisible('#viewer'), true);
@@ -99,6 +113,8 @@ test('Space and the arrows work the walk wherever typing does not go; on a butto
     await walkOf(page, '10 1 3 R');
     const cases = [
         { focus: '#forward', key: 'Space', clock: '0 s', playing: true },
+        // A check box reached from the keyboard takes its Space.
+        { focus: '#through', key: 'Space', clock: '0 s', playing: false },
         { focus: '#back', key: 'ArrowRight', clock: '0.5 s', playing: false },
         { focus: '#link', key: 'ArrowRight', clock: '0.5 s', playing: false },
         { focus: '#stdout', key: 'ArrowRight', clock: '0.5 s', playing: false },
@@ -117,6 +133,33 @@ test('Space and the arrows work the walk wherever typing does not go; on a butto
         else assert.equal(await page.textContent('#clock'), c.clock, `${c.key} on ${c.focus}`);
         assert.equal(playing, c.playing, `${c.key} on ${c.focus}`);
     }
+    assert.equal(await page.isChecked('#through'), true, 'Space on the focused check box did not tick it');
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('what the mouse sets among the walk\'s controls gives the keys back to the walk', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    await walkOf(page, '10 1 3 R');
+    // Ticked with the mouse, then Space: the walk plays, and the box stays ticked.
+    await page.click('#through');
+    await page.keyboard.press('Space');
+    assert.equal(await page.getAttribute('#play', 'aria-label'), 'Pause');
+    assert.equal(await page.isChecked('#through'), true);
+    await page.keyboard.press('Space');
+    assert.equal(await page.getAttribute('#play', 'aria-label'), 'Play');
+    // The speed chosen with the mouse, then the arrows: they step the walk,
+    // and the speed stays as chosen.
+    await page.evaluate(() => {
+        document.getElementById('time').value = '0';
+        document.getElementById('time').dispatchEvent(new Event('input'));
+    });
+    await page.click('#speed');
+    await page.selectOption('#speed', '2');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.textContent('#clock'), '0.5 s');
+    assert.equal(await page.inputValue('#speed'), '2');
     assert.deepEqual(said, []);
     await page.close();
 });
