@@ -87,36 +87,30 @@ function explanation(side, lettered) {
     const { longest, walks, facingLeft: m } = deciding(side);
     const from = (w) => (w.pos === (w.dir > 0 ? l : 0) ? `at ${endName(w.dir)} already, at ${w.pos}` :
         `from ${w.pos.toLocaleString('en')} to ${endName(w.dir)}`);
+    const count = (k) => k.toLocaleString('en');
     const sentences = [];
     if (walks.length === 1)
-        sentences.push(`The longest straight walk takes ${seconds(longest)}, ${from(walks[0])}. So the last ant falls ` +
+        sentences.push(`The longest straight walk takes ${seconds(longest)}, ${from(walks[0])}: the last ant falls ` +
             `off ${endName(walks[0].dir)} after ${seconds(longest)}.`);
     else
-        sentences.push(`Two straight walks are the longest, ${seconds(longest)} each: ${walks.map(from).join(', and ')}. ` +
-            `So two ants fall last, one off each end, after ${seconds(longest)}.`);
-    sentences.push('Which ant is it? Ants never pass one another, so they leave each end in the order they stand in.');
-    if (m === 0) {
-        sentences.push('No ant faces left, so every ant leaves by the right end, the rightmost first and the ' +
-            'leftmost last.');
-    } else if (m === n) {
-        sentences.push('Every ant faces left, so every ant leaves by the left end, the leftmost first and the ' +
-            'rightmost last.');
-    } else {
-        const leftPart = m === 1 ? '1 ant faces left, so 1 ant leaves by the left end: the leftmost.' :
-            `${m.toLocaleString('en')} ants face left, so ${m.toLocaleString('en')} ants leave by the left end: the ` +
-            `${m.toLocaleString('en')} leftmost, the leftmost first, so the last of them to leave is the ` +
-            `${ordinal(m)} from the left.`;
-        const others = n - m;
-        const rightPart = others === 1 ? 'The other ant leaves by the right end: the rightmost.' :
-            `The other ${others.toLocaleString('en')} leave by the right end, the rightmost first, so the last of them ` +
-            `to leave is the ${ordinal(m + 1)} from the left.`;
-        sentences.push(leftPart, rightPart);
-    }
-    if (walks.length === 1)
-        sentences.push(`The longest walk ends at ${endName(walks[0].dir)}, so the last ant is ` +
-            `${antName(walks[0].place, walks[0].start, lettered)}.`);
+        sentences.push(`Two straight walks are the longest, ${seconds(longest)} each, ${walks.map(from).join(' and ')}: ` +
+            `two ants fall last, one off each end, after ${seconds(longest)}.`);
+    sentences.push('Which ant? Ants never pass one another, so they leave each end in the order they stand in.');
+    if (m === 0) sentences.push('No ant faces left, so every ant leaves by the right end, the rightmost first.');
+    else if (m === n) sentences.push('Every ant faces left, so every ant leaves by the left end, the leftmost first.');
     else
-        sentences.push(`So the two last ants are ${antName(walks[0].place, walks[0].start, lettered)}, and ` +
-            `${antName(walks[1].place, walks[1].start, lettered, false)}.`);
+        sentences.push(`${m === 1 ? '1 ant faces left, so the leftmost leaves by the left end' :
+            `${count(m)} ants face left, so the ${count(m)} leftmost leave by the left end, the leftmost first,`} and ` +
+            `${n - m === 1 ? 'the rightmost by the right end' :
+                `the other ${count(n - m)} by the right end, the rightmost first`}.`);
+    // The last to leave an end: the ant next to the other end's ants.
+    const lastOf = (w) => {
+        const end = endName(w.dir);
+        if (m === 0 || m === n) return `the last to leave is the ${w.dir > 0 ? 'leftmost' : 'rightmost'}: ` +
+            antName(w.place, w.start, lettered);
+        return `the last to leave by ${end} is ${antName(w.place, w.start, lettered)}`;
+    };
+    if (walks.length === 1) sentences.push(`So ${lastOf(walks[0])}.`);
+    else sentences.push(`So ${lastOf(walks[0])}; and ${lastOf(walks[1])}.`);
     return sentences.join(' ');
 }

@@ -107,7 +107,7 @@ function drawStickScale(stick, l, width) {
 
 function drawStick(walk) {
     const stick = $('stick');
-    const width = Math.max(320, (stick.clientWidth || 600) / pictureScale());
+    const width = (stick.clientWidth || 600) / pictureScale();
     const { x, margin } = drawStickScale(stick, walk.instance.l, width);
     const ants = svg('g', { id: 'ants' });
     const ghosts = svg('g', { id: 'ghosts' });
@@ -217,7 +217,7 @@ function drawCrowd(walk) {
 function spacetimeFrame(walk, tallest) {
     const { l } = walk.instance;
     const picture = $('spacetime');
-    const width = Math.max(320, (picture.clientWidth || 600) / pictureScale());
+    const width = (picture.clientWidth || 600) / pictureScale();
     tallest /= pictureScale();
     const span = Math.max(walk.last, 2);
     const secondsStep = labelStep(span / 2, 6);
@@ -359,13 +359,15 @@ function straightLines(walk, x, y) {
         return svg('line', { class: `straight${time === longest ? ' longest' : ''}`, x1: x(2 * a.pos), y1: y(0),
             x2: x(end), y2: y(2 * time) });
     });
-    for (const w of walks) {
-        const end = w.dir > 0 ? 2 * l : 0;
-        const left = w.dir < 0;
-        lines.push(svg('text', { class: 'longest-said', x: x(end) + (left ? 12 : -12), y: y(2 * longest) - 12,
-            'text-anchor': left ? 'start' : 'end' }, `longest: ends at ${left ? 0 : l.toLocaleString('en')} after ` +
-            `${longest.toLocaleString('en')} s`));
-    }
+    // Where and when the longest ends, in the frame beside its end (or,
+    // for two, one at each end at once, between them).
+    const took = `longest: ${longest.toLocaleString('en')} s`;
+    const [first] = walks;
+    const left = first.dir < 0;
+    const said = walks.length > 1 ? { x: x(l), anchor: 'middle', text: `${took}, end at 0 and ${l.toLocaleString('en')}` } :
+        { x: x(left ? 0 : 2 * l) + (left ? 12 : -12), anchor: left ? 'start' : 'end',
+            text: `${took}, ends at ${left ? 0 : l.toLocaleString('en')}` };
+    lines.push(svg('text', { class: 'longest-said', x: said.x, y: y(2 * longest) - 12, 'text-anchor': said.anchor }, said.text));
     return lines;
 }
 

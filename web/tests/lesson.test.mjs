@@ -72,8 +72,10 @@ test('the straight walks, the deciding fact and the letters of each line agree w
         // the longest says where and when it ends: as the answer says.
         assert.ok(shown.over, `${input}: a straight walk under a world line`);
         assert.ok(shown.ownLook, `${input}: a straight walk drawn as a world line is`);
-        assert.equal(shown.said.length, starts.length, input);
-        for (const said of shown.said) assert.match(said, new RegExp(`^longest: ends at (0|${l}) after ${time} s$`), input);
+        assert.equal(shown.said.length, 1, input);
+        const longestAnt = ants.find((a) => (a.dir > 0 ? Number(l) - a.pos : a.pos) === time);
+        assert.match(shown.said[0], starts.length === 1 ? new RegExp(`^longest: ${time} s, ends at ${longestAnt.dir > 0 ? l : 0}$`) :
+            new RegExp(`^longest: ${time} s, end at 0 and ${l}$`), input);
         // A straight line per ant, each as long as its walk, the longest
         // ending at a ring.
         assert.equal(shown.straight.length, ants.length, input);

@@ -192,6 +192,47 @@ test('the pictures show in the first frame the walk shows, and full screen shows
     await page.close();
 });
 
+// Every text of the pictures as tall as it shows on the screen: its font's
+// size times the scale its picture is drawn at.
+function picturesText(page) {
+    return page.evaluate(() => [...document.querySelectorAll('#walk svg text')]
+        .filter((t) => t.getClientRects().length > 0 && t.textContent.trim() !== '')
+        .map((t) => [t.textContent, parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a]));
+}
+
+test('full screen at a projector: the pictures\' text is 20 px at least, and the walk and its deciding fact fit', async () => {
+    const cases = [
+        [{ width: 1280, height: 720 }, 'classic'],
+        [{ width: 1280, height: 720 }, 'crowd'],
+        [{ width: 1024, height: 768 }, 'classic'],
+        [{ width: 1024, height: 768 }, 'crowd'],
+    ];
+    for (const [viewport, example] of cases) {
+        const { page, said } = await open(browser.context, fileUrl, { viewport, reducedMotion: 'reduce' });
+        const where = `${example} at ${viewport.width}×${viewport.height}`;
+        await page.evaluate(() => (document.getElementById('status').textContent = ''));
+        await page.selectOption('#examples', example);
+        await ended(page);
+        await page.click('#stdout [role=option]');
+        await page.waitForSelector('#walk:not(.old) #stick text.ant');
+        // Outside full screen, the text is smaller: the test tells them apart.
+        const outside = Math.min(...(await picturesText(page)).map(([, size]) => size));
+        await page.click('#fullscreen');
+        await page.waitForFunction(() => document.fullscreenElement === document.getElementById('walk'));
+        await page.check('#through');
+        const small = (await picturesText(page)).filter(([, size]) => size < 20);
+        assert.deepEqual(small, [], `${where}: text under 20 px in full screen (outside, the smallest is ${outside} px)`);
+        const outsideScreen = await page.evaluate((height) =>
+            ['#stick', '#walk-controls', '#spacetime', '#spacetime circle.answer', '#fact']
+                .map((s) => [s, document.querySelector(s).getBoundingClientRect()])
+                .filter(([, r]) => r.top < 0 || r.bottom > height || r.height === 0)
+                .map(([s, r]) => `${s}: ${Math.round(r.top)} to ${Math.round(r.bottom)}`), viewport.height);
+        assert.deepEqual(outsideScreen, [], `${where}: parts of the walk outside the screen`);
+        assert.deepEqual(said, []);
+        await page.close();
+    }
+});
+
 test('every control a finger uses is at least 44 px high on a phone', async () => {
     const { page, said } = await open(browser.context, fileUrl, { viewport: { width: 390, height: 844 }, reducedMotion: 'reduce' });
     // A message with a place, and a walk.
