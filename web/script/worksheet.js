@@ -31,6 +31,8 @@ function drawSheet() {
         const item = document.createElement('li');
         const picture = svg('svg', { role: 'img', class: 'sheet-stick' });
         const { x, margin } = drawStickScale(picture, instance.l, 600);
+        // Only the letters and the scale: no room for the ants' straight walks.
+        picture.setAttribute('viewBox', `0 24 600 86`);
         const letters = crowd(instance.ants.length, 600 - margin, 22);
         const edge = letters.size * 0.31;
         const offsets = spread(instance.ants.map((a) => x(2 * a.pos)), letters.gap, edge, 600 - edge);
