@@ -109,7 +109,7 @@ test("a message's place in a file of odd bytes shows that place", async () => {
     await page.close();
 });
 
-test('every control has a name a screen reader says', async () => {
+test('every control has a name a screen reader says, which holds the words it shows', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     await page.click('#stdout [role=option]');
     await page.waitForSelector('#stick text.ant');
@@ -125,6 +125,14 @@ test('every control has a name a screen reader says', async () => {
             })
             .map((e) => e.outerHTML.slice(0, 80)));
     assert.deepEqual(unnamed, []);
+    // A person who sees a button's words says them to pick it by voice:
+    // a name of its own must hold them.
+    const mismatched = await page.evaluate(() =>
+        [...document.querySelectorAll('button[aria-label], a[aria-label]')]
+            .filter((e) => e.getClientRects().length > 0)
+            .filter((e) => !e.getAttribute('aria-label').toLowerCase().includes(e.textContent.trim().toLowerCase()))
+            .map((e) => `${e.textContent.trim()}: ${e.getAttribute('aria-label')}`));
+    assert.deepEqual(mismatched, []);
     assert.deepEqual(said, []);
     await page.close();
 });

@@ -268,14 +268,24 @@ function deuteranopia(rgb) {
     return m.map((row) => 255 * Math.min(1, Math.max(0, gamma(row[0] * lin[0] + row[1] * lin[1] + row[2] * lin[2]))));
 }
 
-test('every ant colour reaches 4.5:1 against the paper in both schemes, also under deuteranopia; lines carry letters', async () => {
+test('every ant colour reaches 4.5:1 against the paper in both schemes, also under deuteranopia, and so do the letters of the straight walks; lines carry letters', async () => {
     for (const colorScheme of ['light', 'dark']) {
         const { page, said } = await open(browser.context, fileUrl, { colorScheme, reducedMotion: 'reduce' });
         await walkOf(page, `60 24 ${Array.from({ length: 24 }, (_, i) => `${2 * i + 1} ${i % 2 ? 'L' : 'R'}`).join(' ')}`);
+        await page.check('#through');
         const colours = await page.evaluate(() => {
             const rgb = (c) => c.match(/\d+/g).slice(0, 3).map(Number);
+            // A letter's colour as it shows: its fill, through its opacity
+            // and those of the groups it stands in, over the paper.
+            const shown = (e, paper) => {
+                let opacity = 1;
+                for (let n = e; n && n instanceof SVGElement; n = n.parentNode) opacity *= Number(getComputedStyle(n).opacity);
+                return rgb(getComputedStyle(e).fill).map((c, i) => paper[i] + (c - paper[i]) * opacity);
+            };
+            const paper = rgb(getComputedStyle(document.body).backgroundColor);
             return {
-                paper: rgb(getComputedStyle(document.body).backgroundColor),
+                paper,
+                ghosts: [...document.querySelectorAll('#stick text.ghost')].map((e) => shown(e, paper)),
                 ants: [...Array(12).keys()].map((i) => rgb(getComputedStyle(document.querySelector(`#spacetime text.name.ant${i}`)).fill)),
                 lettered: [...document.querySelectorAll('#spacetime polyline.world')].map((l) => l.classList[1])
                     .every((c) => document.querySelectorAll(`#spacetime text.name.start.${c}`).length > 0 &&
@@ -288,6 +298,9 @@ test('every ant colour reaches 4.5:1 against the paper in both schemes, also und
             assert.ok(contrast(seen, deuteranopia(colours.paper)) >= 4.5, `${colorScheme}, deuteranopia: ant colour ${i}`);
         });
         assert.ok(colours.lettered, 'a line without its letters');
+        assert.equal(colours.ghosts.length, 24);
+        colours.ghosts.forEach((c, i) =>
+            assert.ok(contrast(c, colours.paper) >= 4.5, `${colorScheme}: straight walk's letter ${i} ${c}: ${contrast(c, colours.paper)}`));
         assert.deepEqual(said, []);
         await page.close();
     }
