@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { fileUrl, native, testSeed } from './common.mjs';
 import { random } from './inputs.mjs';
-import { answered, answerText, ended, launch, open, walkOf } from './browser.mjs';
+import { answered, answerText, ended, launch, open, printed, walkOf } from './browser.mjs';
 
 const seed = testSeed(20261216, 'the order of clicks');
 
@@ -356,6 +356,51 @@ test('printed, the page shows the input, the answers and both pictures on one A4
     await page.close();
 });
 
+test('a printed batch of 40 instances runs on over pages, headings kept with what they head and the input whole; the time shown is not printed', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    const next = random(seed);
+    const instances = Array.from({ length: 40 }, () => {
+        const l = 5 + Math.floor(next() * 20);
+        const ants = [...new Set(Array.from({ length: 3 }, () => Math.floor(next() * (l + 1))))];
+        return [`${l} ${ants.length}`, ...ants.map((p) => `${p} ${next() < 0.5 ? 'L' : 'R'}`)];
+    });
+    // Where a page breaks depends on the fonts: a last instance of more and
+    // more ants moves the headings after it down, two lines at a time, over
+    // a page's height, so that some batch brings each heading to the foot
+    // of a page.
+    for (let more = 1; more <= 70; more += 2) {
+        const last = [`100 ${more}`, ...Array.from({ length: more }, (_, i) => `${2 * i} L`)];
+        const input = [...instances, last].flat().join('\n') + '\n';
+        await answerText(page, input, false);
+        await page.waitForSelector('#walk:not(.old) #stick text.ant');
+        const pages = await printed(page);
+        assert.ok(pages.length > 1, `${pages.length} page`);
+        for (const sheet of pages)
+            assert.ok(!/^(Input|Answers|Walk of .*)$/.test(sheet[sheet.length - 1]),
+                `${more} ants last: a page ends on ${sheet[sheet.length - 1]}`);
+        // Every line of the input and of the output is printed, in order.
+        const lines = pages.flat();
+        let at = lines.indexOf('Input');
+        for (const line of [...input.trim().split('\n'), ...native([], { input }).stdout.trim().split('\n')]) {
+            at = lines.indexOf(line, at + 1);
+            assert.ok(at >= 0, `${more} ants last: ${line} is not printed where it should be`);
+        }
+    }
+    // The line of the time shown is the screen's, not the paper's.
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.evaluate(() => document.querySelector('#spacetime .now').getClientRects().length), 0);
+    await page.emulateMedia({ media: 'screen' });
+    // An input longer than paper takes is said to be cut.
+    await page.evaluate(() => {
+        const box = document.getElementById('stdin');
+        box.value = '10 1 3 R\n'.repeat(2500);
+        window.dispatchEvent(new Event('beforeprint'));
+    });
+    assert.match(await page.textContent('#printed-input'), /\n\[cut here: 500 more lines not printed, of 2,500\]$/);
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
 async function downloaded(page, button) {
     const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
     return { name: file.suggestedFilename(), text: readFileSync(await file.path(), 'utf8') };
@@ -365,8 +410,14 @@ test('the picture saves as SVG with its colours, and the page saves with the bat
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
     const batch = '10 2 1 R 5 L\n7 1 3 L & <more>';
     await walkOf(page, batch);
+    await page.keyboard.press('ArrowRight');
     const picture = await downloaded(page, '#save-picture');
     assert.match(picture.name, /\.svg$/);
+    // The time shown is not part of the picture: no line reaches out of
+    // the frame, as its line does.
+    const frameX = Number(/<rect [^>]*x="([\d.]+)"[^>]*stroke/.exec(picture.text)?.[1]);
+    const outward = [...picture.text.matchAll(/<line [^>]*x1="([\d.-]+)"/g)].filter((m) => Number(m[1]) < frameX - 1);
+    assert.ok(frameX > 0 && outward.length === 0, `a line from ${outward.map((m) => m[1])} left of the frame at ${frameX}`);
     assert.match(picture.text, /^<\?xml[^]*<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
     assert.equal((picture.text.match(/<polyline /g) || []).length, 2);
     assert.doesNotMatch(picture.text, /var\(|class="/);
