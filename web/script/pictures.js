@@ -54,10 +54,11 @@ function spread(places, gap, low = -Infinity, high = Infinity) {
 
 // Letters for count ants in room: as large as largest, and smaller where a
 // crowd would make them overlap; a letter of the pictures' monospace font
-// is 0.62 of its size wide.
-function crowd(count, room, largest) {
+// is 0.62 of its size wide, with room for its ink beside it, and a slanted
+// one takes more.
+function crowd(count, room, largest, wide = 0.7) {
     const gap = Math.min(largest * 0.7, room / Math.max(1, count));
-    return { gap, size: Math.max(9, Math.min(largest, gap / 0.62)) };
+    return { gap, size: Math.max(9, Math.min(largest, gap / wide)) };
 }
 
 // Where an ant that walked straight on stands after time seconds, in half
@@ -116,7 +117,7 @@ function drawStick(walk) {
     // leaves the picture.
     const count = walk.many ? 0 : walk.instance.ants.length;
     const letters = crowd(count, width - margin, 22);
-    const ghostLetters = crowd(count, width - margin, 16);
+    const ghostLetters = crowd(count, width - margin, 16, 0.85);
     walk.stick = { ants, ghosts, x, width, letters, ghostLetters };
 }
 
@@ -138,7 +139,7 @@ function drawAnts(walk) {
         const half = between > 0 ? a.pos + (next.pos - a.pos) * between : a.pos;
         shown.push({ i, half, dir: between > 0 ? next.dir : a.dir });
     });
-    const edge = letters.size * 0.31;
+    const edge = letters.size * 0.4;
     const offsets = spread(shown.map((a) => x(a.half)), letters.gap, edge, width - edge);
     const nodes = shown.map((a, j) =>
         svg('text', { class: `ant ant${a.i % 12}`, x: x(a.half), dx: offsets[j].toFixed(2), y: 46, 'text-anchor': 'middle',
@@ -159,7 +160,7 @@ function drawAnts(walk) {
         const half = straightAt(a, walk.instance.l, time);
         if (half !== null) straight.push({ i, half, dir: a.dir });
     });
-    const ghostEdge = ghostLetters.size * 0.31;
+    const ghostEdge = ghostLetters.size * 0.5;
     const ghostOffsets = spread(straight.map((a) => x(a.half)), ghostLetters.gap, ghostEdge, width - ghostEdge);
     ghosts.replaceChildren(...straight.map((a, j) =>
         svg('text', { class: `ghost ant${a.i % 12}`, x: x(a.half), dx: ghostOffsets[j].toFixed(2), y: 84,
@@ -274,7 +275,7 @@ function drawSpacetime(walk, tallest) {
         nodes.push(svg('polyline', { class: `world ${colour}${thick}`, points: points.join(' ') }));
         if (falls[i].row === 0) nodes.push(svg('circle', { class: `dot ${colour}`, cx: x(rows[0][i].pos), cy: y(0), r: 3 }));
         nodes.push(svg('text', { class: `name start ${colour}`, x: x(2 * a.pos), dx: startOffsets[i].toFixed(2),
-            y: margin.top - 9, 'text-anchor': 'middle', 'font-size': starts.size.toFixed(1) }, symbol(i, a.dir)));
+            y: margin.top - 9, 'text-anchor': 'middle', style: `font-size: ${starts.size.toFixed(1)}px` }, symbol(i, a.dir)));
         for (let t = along; t < falls[i].row - along / 2; t += along)
             nodes.push(svg('text', { class: `name along ${colour}`, x: x(rows[t][i].pos), y: y(t) + 5,
                 'text-anchor': 'middle' }, symbol(i, rows[t][i].dir)));

@@ -233,6 +233,47 @@ test('full screen at a projector: the pictures\' text is 20 px at least, and the
     }
 });
 
+test('on a phone, the letters of a crowd of 30 neither overlap nor leave their picture, and a message keeps its place in its line', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { viewport: { width: 390, height: 844 }, reducedMotion: 'reduce' });
+    await page.evaluate(() => (document.getElementById('status').textContent = ''));
+    await page.selectOption('#examples', 'crowd');
+    await ended(page);
+    await page.waitForSelector('#walk:not(.old) #stick text.ant');
+    await page.check('#through');
+    const boxes = await page.evaluate(() => ['#stick text.ant', '#stick text.ghost', '#spacetime text.name.start'].map((s) => {
+        const letters = [...document.querySelectorAll(s)];
+        const frame = letters[0].closest('svg').getBoundingClientRect();
+        return { s, frame, letters: letters.map((t) => t.getBoundingClientRect()).map((r) => ({ left: r.left, right: r.right })) };
+    }));
+    for (const { s, frame, letters } of boxes) {
+        assert.equal(letters.length, 30, s);
+        const sorted = letters.sort((a, b) => a.left - b.left);
+        sorted.forEach((r, i) => {
+            assert.ok(r.left >= frame.left - 0.5 && r.right <= frame.right + 0.5, `${s} ${i}: ${r.left} to ${r.right}, outside ${frame.left} to ${frame.right}`);
+            if (i > 0) assert.ok(sorted[i - 1].right <= r.left + 0.5, `${s} ${i - 1} and ${i} overlap`);
+        });
+    }
+    // A message's place begins on the line of the words before it, though
+    // it be longer than what is left of the line.
+    await answerText(page, '10 2 1 R 5 x\n10 1 3 R', false);
+    await page.fill('#stdin', '');
+    await answered(page, () => page.setInputFiles('#picker',
+        [{ name: 'the-worksheet-of-class-4b.txt', mimeType: 'text/plain', buffer: Buffer.from('10 2 1 R 5 x\n') }]));
+    const lines = await page.evaluate(() => [...document.querySelectorAll('#stderr a.place')].map((link) => {
+        const before = document.createRange();
+        before.selectNodeContents(link.previousSibling);
+        const words = before.getClientRects();
+        const text = document.createRange();
+        text.selectNodeContents(link);
+        const place = text.getClientRects();
+        return Math.abs(words[words.length - 1].bottom - place[0].bottom);
+    }));
+    assert.ok(lines.length > 0);
+    for (const apart of lines) assert.ok(apart < 2, `the place begins ${apart} px from its line`);
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
 test('every control a finger uses is at least 44 px high on a phone', async () => {
     const { page, said } = await open(browser.context, fileUrl, { viewport: { width: 390, height: 844 }, reducedMotion: 'reduce' });
     // A message with a place, and a walk.
