@@ -212,6 +212,30 @@ test('says why an instance is not drawn, and draws a crowd or a long stick as a 
     await page.close();
 });
 
+test('the end of a run is said in plain words, with the exact ones beside them; an empty box says what to do', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    assert.match(await page.getAttribute('#stdin', 'placeholder'), /^Type an instance here[^]*\n10 3\n1 R\n5 L\n9 L$/);
+    const cases = [
+        ['', /^Nothing to answer: the box is empty\. Type an instance in it .*, choose an example, or open a file\.$/],
+        ['10 1 3 R\n10 2 1 L 9 L', /^Done: 2 answers\.$/],
+        ['10 1 3 R\n10 1 x', /^Done: 2 answers and 1 line of messages\.$/],
+        ['10 1 3 R\n10 1 2147483648 R', /^Stopped with an error: 1 answer and 1 line of messages; the messages say where and why\.$/],
+    ];
+    for (const [input, words] of cases) {
+        const shown = await answerText(page, input, false);
+        const expected = native([], { input });
+        assert.deepEqual(shown, expected, input);
+        const [plain, exact] = await page.evaluate(() => {
+            const status = document.getElementById('status');
+            return [status.firstChild.textContent, status.querySelector('.exact').textContent];
+        });
+        assert.match(plain, words, input);
+        assert.equal(exact, `ants exited with status ${expected.status}`, input);
+    }
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
 test('files dropped on the text area are batches of their own, after standard input', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     const files = [
