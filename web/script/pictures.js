@@ -57,7 +57,7 @@ function spread(places, gap, low = -Infinity, high = Infinity) {
 // is 0.62 of its size wide, with room for its ink beside it, and a slanted
 // one takes more.
 function crowd(count, room, largest, wide = 0.7) {
-    const gap = Math.min(largest * 0.7, room / Math.max(1, count));
+    const gap = Math.min(largest * wide, room / Math.max(1, count));
     return { gap, size: Math.max(9, Math.min(largest, gap / wide)) };
 }
 
@@ -284,7 +284,7 @@ function drawSpacetime(walk, tallest) {
     // The end letters stand outside the frame, beside the end each ant
     // fell by, clear of the ring and apart from one another.
     for (const [side, list] of Object.entries(ends)) {
-        const offsets = spread(list.map((e) => y(e.row)), 15);
+        const offsets = spread(list.map((e) => y(e.row)), 15, y(0), y(Math.max(last, 2)) + margin.bottom - 9);
         list.forEach((e, j) => {
             const left = side === 'left';
             nodes.push(svg('text', { class: `name end ant${e.i % 12}`, x: left ? x(0) - 11 : x(2 * l) + 11,

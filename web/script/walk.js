@@ -174,7 +174,9 @@ function drawWalk() {
     const section = $('walk');
     const pictures = section.querySelector('.pictures');
     const caption = $('spacetime-caption').offsetHeight + $('save-picture').offsetHeight + 24;
-    const above = pictures.getBoundingClientRect().top - section.getBoundingClientRect().top;
+    // In full screen the stick stands above the whole walk, not beside it.
+    const top = (document.fullscreenElement ? section.querySelector('.spacetime') : pictures).getBoundingClientRect().top;
+    const above = top - section.getBoundingClientRect().top;
     const screen = document.fullscreenElement ? section.clientHeight : window.innerHeight;
     const tallest = Math.max(240, screen - above - caption);
     section.classList.toggle('through', walk.through);
@@ -255,10 +257,12 @@ function announce() {
     const { l } = walk.instance;
     let words;
     if (walk.many) {
+        // While the class guesses, where the last ant is would tell.
         const where = walk.named.map((place) => standing(walk.side, place, walk.time)).filter(Boolean);
-        words = `${plural(walk.side.n, 'ant')}; the last ant ` + (where.length === 0 ? 'has fallen' :
+        const last = where.length === 0 ? 'the last ant has fallen' : 'the last ant ' +
             where.map((a) => `at ${(Math.round(a.pos * 100) / 100).toLocaleString('en')} facing ` +
-                `${a.dir > 0 ? 'right' : 'left'}`).join(' and '));
+                `${a.dir > 0 ? 'right' : 'left'}`).join(' and ');
+        words = plural(walk.side.n, 'ant') + (guessing() ? '' : `; ${last}`);
     } else {
         const t = Math.min(Math.floor(walk.time * 2), walk.last);
         const between = walk.time * 2 - t;

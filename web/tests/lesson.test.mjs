@@ -238,7 +238,9 @@ function nativeAnswer(input) {
 
 test('guess first: the answers, the walk and the fact wait for a guess, which then stands beside the answer', async () => {
     const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
-    const instances = ['10 3 1 R 5 L 9 L', '7 3 1 R 2 L 4 L'];
+    // Two walks drawn ant by ant, and a crowd, guessed by where the ant started.
+    const crowd = `1000 101 ${Array.from({ length: 101 }, (_, i) => `${7 * i} ${i % 3 ? 'L' : 'R'}`).join(' ')}`;
+    const instances = ['10 3 1 R 5 L 9 L', '7 3 1 R 2 L 4 L', crowd];
     const input = instances.join('\n');
     await page.check('#guess');
     await answerText(page, input, false);
@@ -247,6 +249,7 @@ test('guess first: the answers, the walk and the fact wait for a guess, which th
     const guesses = [
         { k: 0, place: 2, time: 9, verdict: 'The right ant, and the right time.' },
         { k: 1, place: 0, time: 2, verdict: null },
+        { k: 2, place: 34, time: 700, verdict: null },
     ];
     for (const guess of guesses) {
         const answer = nativeAnswer(instances[guess.k]);
@@ -258,31 +261,38 @@ test('guess first: the answers, the walk and the fact wait for a guess, which th
         // and the walk's keys do nothing.
         const hiding = await page.evaluate(() => ({
             line: document.querySelector('#stdout [aria-selected=true]').textContent,
-            shown: ['#spacetime', '#fact', '#walk-controls', '#guessed'].filter((s) => document.querySelector(s).getClientRects().length > 0),
+            shown: ['#spacetime', '#fact', '#walk-controls', '#guessed', '#stick .last-mark', '#legend .fell']
+                .filter((s) => [...document.querySelectorAll(s)].some((e) => e.getClientRects().length > 0)),
+            told: document.getElementById('stick').getAttribute('aria-label'),
+            legend: document.getElementById('legend').getClientRects().length > 0 ? document.getElementById('legend').innerText : '',
             ants: document.querySelectorAll('#stick text.ant').length,
+            bars: document.querySelectorAll('#stick rect.bar').length,
         }));
         assert.equal(hiding.line, `Answer ${guess.k + 1}: hidden until the class has guessed\n`);
         assert.deepEqual(hiding.shown, []);
-        assert.equal(hiding.ants, 3);
+        assert.doesNotMatch(hiding.told + hiding.legend, /last/);
+        if (guess.k < 2) assert.equal(hiding.ants, 3);
+        else assert.ok(hiding.bars > 0, 'the crowd is not drawn');
         await page.focus('#stdout');
         await page.keyboard.press('ArrowRight');
         assert.equal(await page.textContent('#clock'), '0 s');
         // The guess, then the answer.
-        await page.selectOption('#guess-ant', String(guess.place));
+        const ants = instances[guess.k].split(' ').slice(2);
+        const start = Number(ants[2 * guess.place]);
+        if (guess.k < 2) await page.selectOption('#guess-ant', String(guess.place));
+        else await page.fill('#guess-start', String(start));
         await page.fill('#guess-time', String(guess.time));
         await page.click('#reveal');
         await page.waitForSelector('#spacetime polyline');
-        const ants = instances[guess.k].split(' ').slice(2);
-        const start = Number(ants[2 * guess.place]);
         const right = answer.starts.includes(start);
         const off = guess.time - answer.time;
         const verdict = guess.verdict ?? `${right ? 'The right ant' : 'Another ant'}, and ` +
             `${Math.abs(off)} second${Math.abs(off) === 1 ? '' : 's'} ${off < 0 ? 'short' : 'too long'}.`;
         const told = await page.textContent('#guessed');
-        assert.match(told, new RegExp(`^The guess: [A-Za-z], which started at ${start}, after ${guess.time} seconds?\\. ` +
-            `The answer: .*after ${answer.time} seconds\\. `), told);
+        assert.match(told, new RegExp(`^The guess: (?:[A-Za-z], which|the ant that) started at ${start}, after ${guess.time} seconds?\\. ` +
+            `The answer: .*after ${answer.time.toLocaleString('en')} seconds\\. `), told);
         assert.ok(told.endsWith(verdict), `${told}: not ${verdict}`);
-        for (const s of answer.starts) assert.match(told, new RegExp(`The answer: .*which started at ${s}\\b`));
+        for (const s of answer.starts) assert.match(told, new RegExp(`The answer: .*(?:which|that) started at ${s}\\b`));
         assert.equal(await page.isVisible('#fact'), true);
     }
     // Both guessed: the lines are the program's.

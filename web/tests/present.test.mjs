@@ -180,11 +180,13 @@ test('the pictures show in the first frame the walk shows, and full screen shows
     for (const input of ['10 1 3 R', '13 4 2 R 6 L 7 L 11 R']) await walkOf(page, input);
     await page.waitForTimeout(200);
     assert.equal(await page.evaluate(() => window.blank), 0, 'frames with the walk shown and its pictures blank');
-    const before = await page.evaluate(() => document.getElementById('spacetime').getBoundingClientRect().height);
+    // Larger: both pictures drawn at a larger scale, their text with them.
+    const scales = () => page.evaluate(() => ['stick', 'spacetime'].map((id) => document.getElementById(id).getScreenCTM().a));
+    const before = await scales();
     await page.click('#fullscreen');
     await page.waitForFunction(() => document.fullscreenElement === document.getElementById('walk'));
-    const full = await page.evaluate(() => document.getElementById('spacetime').getBoundingClientRect().height);
-    assert.ok(full >= before, `the picture is ${full} px tall in full screen, ${before} px outside`);
+    const full = await scales();
+    assert.ok(full.every((scale, i) => scale > 1.4 * before[i]), `the pictures at ${full} in full screen, ${before} outside`);
     assert.equal(await page.textContent('#fullscreen'), 'Leave full screen');
     await page.click('#fullscreen');
     await page.waitForFunction(() => document.fullscreenElement === null);
