@@ -394,7 +394,8 @@ function ended(text, exact = '') {
     // The count of answers, which grew while they came, is now known.
     for (const option of answersList.querySelectorAll('[role="option"]'))
         option.setAttribute('aria-setsize', String(stdoutView.length));
-    if (!walk && !pending) clearWalk();
+    // A run with no answer to choose has no walk to show.
+    if (chosen.index < 0) clearWalk();
     showStale();
     showSheet();
 }

@@ -188,6 +188,10 @@ test('says why an instance is not drawn, and draws a crowd or a long stick as a 
     ]);
     for (const [input, why] of cases) {
         await answerText(page, input, false);
+        // The first answer's walk shows by itself, refused or not, however
+        // its words and the run's end come.
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        assert.equal(await page.textContent('#walk-why'), why, input);
         await page.click('#stdout [role=option]');
         await page.waitForSelector('#walk:not([hidden]):not(.old)');
         assert.equal(await page.textContent('#walk-why'), why, input);
