@@ -374,7 +374,8 @@ function statusWords(status) {
     const answers = stdoutView.lines.filter((line) => line.k >= 0).length;
     const messages = stderrView.length;
     if (run.total === 0 && answers === 0 && messages === 0)
-        return 'Nothing to answer: the box is empty. Type an instance in it (the stick\u2019s length, the number of ' +
+        return run.files.length > 0 ? 'Nothing to answer: the files are empty.' :
+            'Nothing to answer: the box is empty. Type an instance in it (the stick\u2019s length, the number of ' +
             'ants, then each ant\u2019s position and L or R), choose an example, or open a file.';
     const told = `${plural(answers, 'answer')}${messages > 0 ? ` and ${plural(messages, 'line')} of messages` : ''}`;
     if (status === 0) return `Done: ${told}.`;
