@@ -2,9 +2,13 @@
 // a quarter of a million small instances (about 5 MB, as many answer lines),
 // beside the native program on the same files, in the same run; and, on the
 // latter, the page's longest task and how long clicks wait meanwhile. Prints
-// the figures; it checks nothing. Run after the web workflow:
+// the figures; it checks nothing. Then, for instances of thousands to a
+// million ants, typed in the text area or given as a file, how long a
+// chosen answer takes to show its walk and the page's longest task
+// meanwhile. Run after the web workflow:
 //   ANTS_PAGE=build/web/ants.html ANTS_NATIVE=build/web/native/ants \
-//   ANTS_SOURCE=. ANTS_OUT=build/web node web/bench.mjs
+//   ANTS_SOURCE=. ANTS_OUT=build/web node web/bench.mjs [runs] [choices]
+// (either part alone where it is named; both where none is).
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -20,6 +24,8 @@ const workloads = [
     { name: 'a million ants', bytes: manyAnts(1000000, 7) },
     { name: '253,772 small instances', bytes: manyInstances(253772, 7) },
 ];
+const parts = process.argv.slice(2);
+const wanted = (part) => parts.length === 0 || parts.includes(part);
 const browser = await launch();
 const { page } = await open(browser.context, fileUrl);
 await page.evaluate(() => {
@@ -33,7 +39,7 @@ await page.evaluate(() => {
     });
 });
 
-for (const [i, work] of workloads.entries()) {
+for (const [i, work] of wanted('runs') ? workloads.entries() : []) {
     const file = join(folder, `input-${i}.txt`);
     writeFileSync(file, work.bytes);
     const nativeTimes = [];
@@ -78,6 +84,64 @@ for (const [i, work] of workloads.entries()) {
     console.log(`  longest task on the page's thread: ${Math.max(0, ...tasks).toFixed(0)} ms` +
         ` (${tasks.length} over 50 ms in ${rounds} runs)`);
     console.log(`  clicks during the last run: ${waits.length}, longest wait ${Math.max(0, ...waits).toFixed(0)} ms`);
+}
+await page.close();
+
+// One instance, its answer chosen: from the click to the walk's section
+// shown, with the page's long tasks meanwhile. A page that freezes is given
+// up on after a minute.
+const choices = [
+    { name: '2,000 ants typed', ants: 2000, typed: true },
+    { name: '20,000 ants typed', ants: 20000, typed: true },
+    { name: '20,000 ants in a file', ants: 20000, typed: false },
+    { name: 'a million ants in a file', ants: 1000000, typed: false },
+];
+if (wanted('choices')) console.log('an answer chosen: from the click to its walk shown, and the longest task meanwhile');
+for (const choice of wanted('choices') ? choices : []) {
+    const bytes = manyAnts(choice.ants, 7);
+    const file = join(folder, `chosen-${choice.ants}.txt`);
+    writeFileSync(file, bytes);
+    const { page: chooser } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    if (choice.typed) {
+        await chooser.evaluate((text) => {
+            document.getElementById('status').textContent = '';
+            const box = document.getElementById('stdin');
+            const pasted = new DataTransfer();
+            pasted.setData('text/plain', text);
+            box.focus();
+            box.select();
+            // As a paste: a page that takes it into the box as it is gets it so.
+            if (box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: pasted, bubbles: true, cancelable: true }))) {
+                box.value = text;
+                box.dispatchEvent(new Event('input'));
+            }
+            document.getElementById('answer').click();
+        }, bytes.toString());
+    } else {
+        await chooser.fill('#stdin', '');
+        await chooser.evaluate(() => (document.getElementById('status').textContent = ''));
+        await chooser.setInputFiles('#picker', file);
+    }
+    await ended(chooser);
+    await chooser.evaluate(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
+        }).observe({ type: 'longtask' });
+        document.getElementById('walk').hidden = true;
+        window.benchStart = performance.now();
+    });
+    let line;
+    try {
+        await chooser.click('#stdout [role=option]', { timeout: 60000 });
+        await chooser.waitForFunction(() => !document.getElementById('walk').hidden, null, { timeout: 60000 });
+        const [shown, tasks] = await chooser.evaluate(() => [performance.now() - window.benchStart, window.longTasks]);
+        line = `${shown.toFixed(0)} ms; longest task ${Math.max(0, ...tasks).toFixed(0)} ms (${tasks.length} over 50 ms)`;
+    } catch {
+        line = 'not shown within a minute';
+    }
+    console.log(`  ${choice.name}: ${line}`);
+    await chooser.close({ runBeforeUnload: false }).catch(() => {});
 }
 await browser.close();
 rmSync(folder, { recursive: true, force: true });

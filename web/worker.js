@@ -159,44 +159,105 @@ async function runBatch(job, index) {
     post({ kind: 'done', batch: index, status, read: batch.bytes.length, size: batch.bytes.length });
 }
 
+// The walker, where the page has joined this worker to it: each batch is
+// handed on to it, copied here rather than on the page's thread.
+let walkerPort = null;
+
 async function run(job) {
+    if (walkerPort)
+        job.batches.forEach((batch, index) => walkerPort.postMessage({ kind: 'batch', run: job.id, index, bytes: batch.bytes }));
     for (let i = 0; i < job.batches.length; ++i) await runBatch(job, i);
     post({ kind: 'finished' });
 }
 
 // The instance behind an answer line, found by the program's own reader, and
 // its walk, moved by the program's own pass, in one instance of the module
-// kept for all walks. The page says how large a walk it draws; past that, or
-// where --draw would refuse the instance, no walk is made.
+// kept for all walks. The page says how large a walk it draws ant by ant;
+// past that, the page is sent every ant's start, split by heading and
+// sorted, from which it draws what a person can see of a crowd; where --draw
+// would refuse the instance, nothing.
 let walker = null;
 function walkerModule() {
     if (!walker) walker = antsModule({ noInitialRun: true, print: () => {}, printErr: () => {}, instantiateWasm });
     return walker;
 }
 
-async function walk(job) {
-    const module = await walkerModule();
+// The instance read with room for most ants: its fields, and the ants read
+// as pairs of position and heading.
+function instanceOf(module, bytes, size, k, most) {
     const fields = 7;
-    const bytes = module._malloc(Math.max(1, job.bytes.length));
-    const found = module._malloc(4 * (fields + 2 * job.mostAnts));
+    const found = module._malloc(4 * (fields + 2 * most));
     const whySize = 512;
     const why = module._malloc(whySize);
-    module.HEAPU8.set(job.bytes, bytes);
-    const status = module._ants_instance(bytes, job.bytes.length, job.k, found, job.mostAnts, why, whySize);
-    const reply = { kind: 'walk', id: job.id, found: status === 0 };
-    if (reply.found) {
-        const o = module.HEAP32.subarray(found >> 2, (found >> 2) + fields + 2 * job.mostAnts);
-        Object.assign(reply, { l: o[0], n: o[1], entries: o[2], header: [o[3], o[4]], end: [o[5], o[6]] });
-        reply.why = module.UTF8ToString(why);
-        reply.ants = [];
-        for (let i = 0; i < Math.min(reply.n, job.mostAnts); ++i) reply.ants.push({ pos: o[fields + 2 * i], dir: o[fields + 2 * i + 1] });
-        reply.ants.sort((a, b) => a.pos - b.pos);
+    const status = module._ants_instance(bytes, size, k, found, most, why, whySize);
+    let read = null;
+    if (status === 0) {
+        const o = module.HEAP32.subarray(found >> 2, (found >> 2) + fields + 2 * most);
+        read = { l: o[0], n: o[1], entries: o[2], header: [o[3], o[4]], end: [o[5], o[6]], why: module.UTF8ToString(why) };
+        read.pairs = o.slice(fields, fields + 2 * Math.min(read.n, most));
     }
-    module._free(bytes);
     module._free(found);
     module._free(why);
-    if (reply.found && !reply.why && reply.n <= job.mostAnts && reply.l <= job.longestStick) walkOf(module, job, reply);
-    post(reply, reply.data ? [reply.data.buffer] : []);
+    return read;
+}
+
+// The batches of the last run, as the runner hands them on, and the walks
+// asked of a batch that has not come yet.
+let batches = { run: -1, bytes: [] };
+let waiting = [];
+
+function batchCome(message) {
+    if (message.run < batches.run) return;
+    if (message.run > batches.run) batches = { run: message.run, bytes: [] };
+    batches.bytes[message.index] = message.bytes;
+    const ready = waiting.filter((job) => job.run === message.run && job.batch === message.index);
+    waiting = waiting.filter((job) => job.run >= batches.run && !ready.includes(job));
+    for (const job of ready) walk(job);
+}
+
+async function walk(job) {
+    const input = job.run === batches.run ? batches.bytes[job.batch] : undefined;
+    if (!input) {
+        if (job.run >= batches.run) waiting.push(job);
+        return;
+    }
+    const module = await walkerModule();
+    const bytes = module._malloc(Math.max(1, input.length));
+    module.HEAPU8.set(input, bytes);
+    let read = instanceOf(module, bytes, input.length, job.k, job.mostAnts);
+    // A crowd is read again with room for all its ants, which a posed one
+    // has: each takes two bytes at least.
+    if (read && !read.why && read.n > job.mostAnts && read.n <= input.length)
+        read = instanceOf(module, bytes, input.length, job.k, read.n);
+    module._free(bytes);
+    const reply = { kind: 'walk', id: job.id, found: read !== null };
+    const transfer = [];
+    if (read) {
+        const { pairs, ...fields } = read;
+        Object.assign(reply, fields);
+        const many = !read.why && (read.n > job.mostAnts || read.l > job.longestStick);
+        if (many) {
+            // Split by heading, each part sorted by position.
+            let lefts = 0;
+            for (let i = 1; i < pairs.length; i += 2) if (pairs[i] < 0) ++lefts;
+            reply.lefts = new Int32Array(lefts);
+            reply.rights = new Int32Array(pairs.length / 2 - lefts);
+            for (let i = 0, l = 0, r = 0; i < pairs.length; i += 2) {
+                if (pairs[i + 1] < 0) reply.lefts[l++] = pairs[i];
+                else reply.rights[r++] = pairs[i];
+            }
+            reply.lefts.sort();
+            reply.rights.sort();
+            transfer.push(reply.lefts.buffer, reply.rights.buffer);
+        } else {
+            reply.ants = [];
+            for (let i = 0; i < pairs.length; i += 2) reply.ants.push({ pos: pairs[i], dir: pairs[i + 1] });
+            reply.ants.sort((a, b) => a.pos - b.pos);
+            if (!read.why) walkOf(module, job, reply);
+            if (reply.data) transfer.push(reply.data.buffer);
+        }
+    }
+    post(reply, transfer);
 }
 
 // The rows of the walk, for at most 2l + 3 half seconds: no walk on a stick
@@ -218,6 +279,8 @@ self.onmessage = (event) => {
     const job = event.data;
     if (job.kind === 'run') run(job);
     else if (job.kind === 'walk') walk(job);
+    else if (job.kind === 'walker') walkerPort = event.ports[0];
+    else if (job.kind === 'runner') event.ports[0].onmessage = (e) => batchCome(e.data);
     // Started ahead, so that the first walk asked for comes at once.
     else if (job.kind === 'ready') walkerModule();
 };

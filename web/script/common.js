@@ -18,7 +18,7 @@ const plural = (count, one, many = one + 's') => `${count} ${count === 1 ? one :
 function ordinal(k) {
     const tens = k % 100;
     const suffix = tens >= 11 && tens <= 13 ? 'th' : ['th', 'st', 'nd', 'rd'][k % 10] || 'th';
-    return k + suffix;
+    return k.toLocaleString('en') + suffix;
 }
 
 // Half units as a person reads them: 4.5, not 9 halves.

@@ -14,7 +14,7 @@ const examples = {
 };
 
 function useText(text) {
-    stdinBox.value = text;
+    setStdin(text);
     showCommand();
     keepTyped();
     answer();
@@ -27,14 +27,14 @@ $('examples').addEventListener('change', () => {
 
 // The select names the example the text area holds, or none.
 function showExample() {
-    const name = Object.keys(examples).find((k) => examples[k] === stdinBox.value);
+    const name = Object.keys(examples).find((k) => examples[k] === stdinText());
     $('examples').value = name ?? '';
 }
 stdinBox.addEventListener('input', showExample);
 
 // n ants at distinct whole positions of a stick of length l, each facing
-// either way, written one a line in the order of their positions.
-function randomInstance(n, l) {
+// either way, in the order of their positions.
+function randomAnts(n, l) {
     const places = new Map(); // a partial shuffle of 0..l: the first n of it
     const at = (i) => places.get(i) ?? i;
     for (let i = 0; i < n; ++i) {
@@ -44,20 +44,31 @@ function randomInstance(n, l) {
         places.set(j, here);
     }
     const chosen = Array.from({ length: n }, (_, i) => at(i)).sort((a, b) => a - b);
-    return `${l} ${n}\n` + chosen.map((p) => `${p} ${Math.random() < 0.5 ? 'L' : 'R'}\n`).join('');
+    return chosen.map((pos) => ({ pos, dir: Math.random() < 0.5 ? -1 : 1 }));
 }
 
-$('random').addEventListener('click', () => {
+// An instance as the program reads it, an ant a line.
+const instanceText = (l, ants) => `${l} ${ants.length}\n` + ants.map((a) => `${a.pos} ${a.dir < 0 ? 'L' : 'R'}\n`).join('');
+
+// The number of ants and the length asked for, or null where they cannot
+// be, said beside the boxes.
+function randomSize() {
     const n = Number($('random-ants').value);
     const l = Number($('random-length').value);
     const said = $('random-said');
-    if (!Number.isInteger(n) || n < 1 || n > 1000)
-        return (said.textContent = 'The number of ants must be a whole number from 1 to 1000.');
-    if (!Number.isInteger(l) || l < 0 || l > 100000)
-        return (said.textContent = 'The length must be a whole number from 0 to 100000.');
-    if (n > l + 1)
-        return (said.textContent = `${plural(n, 'ant')} at distinct positions need a stick of length ${n - 1} at least.`);
     said.textContent = '';
-    useText(randomInstance(n, l));
+    if (!Number.isInteger(n) || n < 1 || n > 1000)
+        said.textContent = 'The number of ants must be a whole number from 1 to 1000.';
+    else if (!Number.isInteger(l) || l < 0 || l > 100000)
+        said.textContent = 'The length must be a whole number from 0 to 100000.';
+    else if (n > l + 1)
+        said.textContent = `${plural(n, 'ant')} at distinct positions need a stick of length ${n - 1} at least.`;
+    return said.textContent === '' ? { n, l } : null;
+}
+
+$('random').addEventListener('click', () => {
+    const size = randomSize();
+    if (!size) return;
+    useText(instanceText(size.l, randomAnts(size.n, size.l)));
     showExample();
 });

@@ -97,7 +97,9 @@ function selectIn(box, from, to, focus) {
     box.scrollTop = Math.max(0, padding + first.line * lineHeight - (box.clientHeight - lineHeight) / 2);
     const x = first.column * characterWidth(box);
     box.scrollLeft = x < box.clientWidth * 0.75 ? 0 : x - box.clientWidth / 4;
-    box.scrollIntoView({ block: 'nearest' });
+    // A place followed from a message comes into view; an instance selected
+    // beside its walk leaves the page where the walk is.
+    if (focus) box.scrollIntoView({ block: 'nearest' });
     marked.set(box, focus ? null : { from, to, last: lineAndColumn(box.value, to), first });
     showMark(box);
 }
@@ -128,7 +130,11 @@ function showMark(box) {
     const top = box.clientTop + parseFloat(style.paddingTop);
     Object.assign(layer.style, { left: box.offsetLeft + box.clientLeft + 'px', top: box.offsetTop + box.clientTop + 'px',
         width: box.clientWidth + 'px', height: box.clientHeight + 'px' });
-    for (let line = mark.first.line; line <= mark.last.line; ++line) {
+    // A band for each line that shows, and none for the others: a selection
+    // of a million lines costs what one of a few does.
+    const shownFrom = Math.floor((box.scrollTop - parseFloat(style.paddingTop)) / lineHeight) - 1;
+    const shownTo = shownFrom + Math.ceil(box.clientHeight / lineHeight) + 2;
+    for (let line = Math.max(mark.first.line, shownFrom); line <= Math.min(mark.last.line, shownTo); ++line) {
         const from = line === mark.first.line ? mark.first.column : 0;
         const to = line === mark.last.line ? mark.last.column : from + 200;
         const band = document.createElement('div');
@@ -146,15 +152,21 @@ window.addEventListener('resize', () => {
 });
 
 // A file is shown around a place: a hundred lines either side of the lines
-// from first to last. Returns the bytes shown and the number of the first
-// line among them.
+// from first to last, and of an instance of more lines than the viewer
+// takes, its first thousand, said to go on. Returns the bytes shown and the
+// number of the first line among them.
+const viewerLines = 1000;
 function showFileAround(batch, first, last) {
     const from = Math.max(1, first - 100);
-    const shown = batch.bytes.subarray(byteAt(batch.bytes, from, 1, true), byteAt(batch.bytes, last + 101, 1, true));
+    const to = Math.min(last + 101, first + viewerLines);
+    const shown = batch.bytes.subarray(byteAt(batch.bytes, from, 1, true), byteAt(batch.bytes, to, 1, true));
     const box = $('viewer-text');
     box.value = shownText(shown);
-    const end = from + (shown.length === 0 ? 0 : shown.filter((b) => b === 10).length);
-    $('viewer-heading').textContent = `${batch.name}, lines ${from} to ${end}`;
+    let end = from;
+    for (const b of shown) if (b === 10) ++end;
+    if (shown.length > 0 && shown[shown.length - 1] === 10) --end;
+    $('viewer-heading').textContent = `${batch.label}, lines ${from} to ${end}` +
+        (last > end ? `: the instance goes on to line ${last}` : '');
     $('viewer').hidden = false;
     return { bytes: shown, first: from, box };
 }
@@ -166,7 +178,9 @@ function selectPlace(batch, line, column, end, focus) {
     let bytes = batch.bytes;
     let first = 1;
     let box = stdinBox;
-    if (batch.name !== null) {
+    // Standard input held beside the box shows in the viewer where the box's
+    // head does not reach.
+    if (batch.name !== null || (held && (end ? end[0] : line) > headLines)) {
         ({ bytes, first, box } = showFileAround(batch, line, end ? end[0] : line));
     } else {
         $('viewer').hidden = true;

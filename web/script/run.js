@@ -6,6 +6,7 @@ const files = []; // {name, bytes}, in the order given: each a batch
 const workerUrl = URL.createObjectURL(new Blob([$('worker-source').textContent], { type: 'text/javascript' }));
 let worker = null;
 let run = null; // the run shown: its batches, what each has written, and what it was given
+let runs = 0;
 
 // --- The command line the page stands for ----------------------------------
 
@@ -15,11 +16,11 @@ function shellWord(word) {
 
 // Standard input is read where the text area holds something, or where no
 // file is given, as the program reads it with no operand.
-const readsStdin = () => stdinBox.value !== '' || files.length === 0;
+const readsStdin = () => stdinText() !== '' || files.length === 0;
 
 function batchesGiven() {
     const batches = [];
-    if (readsStdin()) batches.push({ name: null, bytes: encoder.encode(stdinBox.value) });
+    if (readsStdin()) batches.push({ name: null, bytes: encoder.encode(stdinText()) });
     for (const f of files) batches.push({ name: f.name, bytes: f.bytes });
     return batches;
 }
@@ -111,7 +112,6 @@ function drawAnswer(line, index) {
     const node = document.createElement('div');
     node.className = 'line';
     node.id = 'answer-' + index;
-    node.textContent = line.text;
     node.setAttribute('role', 'option');
     node.setAttribute('aria-setsize', String(stdoutView.length));
     node.setAttribute('aria-posinset', String(index + 1));
@@ -120,7 +120,10 @@ function drawAnswer(line, index) {
     return node;
 }
 
+// While the class guesses, an answer's line says so in place of the answer.
 function updateAnswer(node, line, index) {
+    const text = line.k >= 0 && hidden(index) ? `Answer ${line.k + 1}: hidden until the class has guessed\n` : line.text;
+    if (node.textContent !== text) node.textContent = text;
     node.setAttribute('aria-selected', String(index === chosen.index));
     node.classList.toggle('active', index === chosen.active);
 }
@@ -202,14 +205,14 @@ function setActive(index, scroll = true) {
     if (scroll) node.scrollIntoView({ block: 'nearest' });
 }
 
-function choose(index) {
+function choose(index, scroll = true) {
     const line = stdoutView.lines[index];
     if (!line || line.k < 0) return;
     const before = chosen.index;
     chosen.index = index;
     stdoutView.redraw([before, index].filter((i) => i >= 0));
-    setActive(index);
-    chooseAnswer(run.batches[line.batch], line.k, line.text);
+    setActive(index, scroll);
+    chooseAnswer(run.batches[line.batch], line.k, line.text, index, scroll);
 }
 
 answersList.addEventListener('click', (event) => {
@@ -255,6 +258,7 @@ function answer() {
     const options = strictBox.checked ? ['--strict'] : [];
     const total = batches.reduce((sum, b) => sum + b.bytes.length, 0);
     run = {
+        id: ++runs,
         batches: batches.map((b, index) => ({
             index,
             name: b.name,
@@ -266,8 +270,10 @@ function answer() {
         total,
         before: 0, // bytes of the batches done
         finished: false,
+        looked: 0, // the lines looked at for the first answer
+        shownFirst: false,
         // What it was given, to tell when the page shows another input.
-        text: stdinBox.value,
+        text: stdinText(),
         strict: strictBox.checked,
         files: files.slice(),
     };
@@ -277,10 +283,12 @@ function answer() {
     }
     chosen.active = -1;
     chosen.index = -1;
+    revealed.clear();
+    guesses.clear();
     answersList.removeAttribute('aria-activedescendant');
     stdoutView.clear();
     stderrView.clear();
-    clearWalk();
+    clearWalk(true);
     $('viewer').hidden = true;
     statusView.textContent = '';
     $('pick').hidden = true;
@@ -296,6 +304,12 @@ function answer() {
 
     if (!worker) {
         worker = new Worker(workerUrl);
+        // The worker hands each batch on to the walker itself, so that a walk
+        // chosen later costs the page's thread no copy of the batch.
+        startWalker();
+        const channel = new MessageChannel();
+        worker.postMessage({ kind: 'walker' }, [channel.port1]);
+        walker.postMessage({ kind: 'runner' }, [channel.port2]);
         const mine = worker;
         worker.onmessage = (event) => {
             if (worker === mine) heard(event.data);
@@ -307,11 +321,9 @@ function answer() {
         };
     }
     // The bytes are copied, not moved: the batch keeps them to show places.
-    worker.postMessage({
-        kind: 'run',
-        options,
-        batches: batches.map((b) => ({ name: b.name, bytes: b.bytes.slice() })),
-    });
+    // The copy is moved, which spares making another.
+    const copies = batches.map((b) => ({ name: b.name, bytes: b.bytes.slice() }));
+    worker.postMessage({ kind: 'run', id: run.id, options, batches: copies }, copies.map((b) => b.bytes.buffer));
 }
 
 function heard(message) {
@@ -319,6 +331,15 @@ function heard(message) {
     if (message.kind === 'output') {
         batch[message.stream].add(message.bytes);
         if (message.stream === 'stdout' && batch.answers > 0) $('pick').hidden = false;
+        // The first answer's walk shows by itself, so that the page opens
+        // on a walk, and a new input brings its own.
+        if (!run.shownFirst && chosen.index < 0) {
+            for (; run.looked < stdoutView.length && !run.shownFirst; ++run.looked)
+                if (stdoutView.lines[run.looked].k >= 0) {
+                    run.shownFirst = true;
+                    choose(run.looked, false);
+                }
+        }
     } else if (message.kind === 'progress') {
         progress(batch, message.read);
     } else if (message.kind === 'broken') {
@@ -335,7 +356,7 @@ function heard(message) {
     } else if (message.kind === 'finished') {
         // Any batch that failed fails the run, as with the files of one command.
         const status = Math.max(...run.batches.map((b) => b.status));
-        ended('ants exited with status ' + status + (status === 0 ? '.' : ': see standard error.'));
+        ended(statusWords(status), `ants exited with status ${status}`);
     }
 }
 
@@ -347,14 +368,37 @@ function progress(batch, read) {
         : '';
 }
 
-function ended(text) {
+// What a run ended with, in plain words, and the program's exact words
+// beside them for those who look for them.
+function statusWords(status) {
+    const answers = stdoutView.lines.filter((line) => line.k >= 0).length;
+    const messages = stderrView.length;
+    if (run.total === 0 && answers === 0 && messages === 0)
+        return run.files.length > 0 ? 'Nothing to answer: the files are empty.' :
+            'Nothing to answer: the box is empty. Type an instance in it (the stick\u2019s length, the number of ' +
+            'ants, then each ant\u2019s position and L or R), choose an example, or open a file.';
+    const told = `${plural(answers, 'answer')}${messages > 0 ? ` and ${plural(messages, 'line')} of messages` : ''}`;
+    if (status === 0) return `Done: ${told}.`;
+    return `Stopped with an error: ${told}; the messages say where and why.`;
+}
+
+function ended(text, exact = '') {
     run.finished = true;
     $('running').hidden = true;
-    statusView.textContent = text;
+    statusView.replaceChildren(text);
+    if (exact) {
+        const words = document.createElement('span');
+        words.className = 'exact';
+        words.textContent = exact;
+        statusView.append(' ', words);
+    }
     // The count of answers, which grew while they came, is now known.
     for (const option of answersList.querySelectorAll('[role="option"]'))
         option.setAttribute('aria-setsize', String(stdoutView.length));
+    // A run with no answer to choose has no walk to show.
+    if (chosen.index < 0) clearWalk();
     showStale();
+    showSheet();
 }
 
 // Answers shown for an input that has changed since say so, with a button to
@@ -363,7 +407,7 @@ function ended(text) {
 function showStale() {
     if (!run) return;
     const changes = [];
-    if (stdinBox.value !== run.text) changes.push('standard input');
+    if (stdinText() !== run.text) changes.push('standard input');
     if (strictBox.checked !== run.strict) changes.push('--strict');
     if (files.length !== run.files.length || files.some((f, i) => f !== run.files[i])) changes.push('the files');
     const stale = changes.length > 0;

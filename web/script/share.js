@@ -14,7 +14,8 @@ const longestAddress = 2 * 1024 * 1024;
 // every key typed.
 function showLink() {
     const base = location.href.split('#')[0].length;
-    const encoded = base + stdinBox.value.length <= longestAddress ? encodeURIComponent(stdinBox.value) : null;
+    const text = stdinText();
+    const encoded = base + text.length <= longestAddress ? encodeURIComponent(text) : null;
     const href = encoded === null ? null : '#in=' + encoded + (strictBox.checked ? '&strict' : '');
     const length = href === null ? null : base + href.length;
     const notes = [];
@@ -39,7 +40,7 @@ function fromLink() {
     if (!hash.startsWith('#in=')) return false;
     const [text, ...flags] = hash.slice(4).split('&');
     try {
-        stdinBox.value = decodeURIComponent(text);
+        setStdin(decodeURIComponent(text));
     } catch {
         statusView.textContent = 'The link holds no batch that can be read: its text is not encoded as a link ' +
             'encodes text.';
@@ -62,7 +63,18 @@ window.addEventListener('hashchange', () => {
 // it opens with that batch answered, from any disk.
 function savePage() {
     const copy = pristine.cloneNode(true);
-    copy.querySelector('#stdin').textContent = stdinBox.value;
+    const text = stdinText();
+    // A text too long for the box goes in a template, which the copy holds
+    // without laying it out, and takes as its standard input when it opens.
+    copy.querySelector('#saved-input')?.remove();
+    copy.querySelector('#stdin').textContent = text.length > largestInBox ? '' : text;
+    if (text.length > largestInBox) {
+        const saved = document.createElement('template');
+        saved.id = 'saved-input';
+        saved.content.append(text);
+        // Before the scripts, which look for it as they run.
+        copy.querySelector('#typos').after(saved);
+    }
     const strict = copy.querySelector('#strict');
     if (strictBox.checked) strict.setAttribute('checked', '');
     else strict.removeAttribute('checked');
@@ -82,8 +94,9 @@ function keepTyped() {
     clearTimeout(keeping);
     keeping = setTimeout(() => {
         try {
-            if (stdinBox.value.length > longestKept) throw new RangeError('too long to keep');
-            sessionStorage.setItem(keptKey, JSON.stringify({ text: stdinBox.value, strict: strictBox.checked }));
+            const text = stdinText();
+            if (text.length > longestKept) throw new RangeError('too long to keep');
+            sessionStorage.setItem(keptKey, JSON.stringify({ text, strict: strictBox.checked }));
         } catch {
             try {
                 sessionStorage.removeItem(keptKey);
@@ -104,21 +117,23 @@ function fromStorage() {
         return false;
     }
     if (!kept || typeof kept.text !== 'string') return false;
-    stdinBox.value = kept.text;
+    setStdin(kept.text);
     strictBox.checked = kept.strict === true;
     return true;
 }
 
-// On paper: the input and the answers as text, the first lines of each where
-// they are long, beside the walk's pictures at the time shown.
-const printedLines = 40;
+// On paper: the input and the answers as text, whole up to a few thousand
+// lines, and past that their first lines and a line that says how many
+// more were left out; then the walk's pictures at the time shown.
+const printedLines = 2000;
 function printedText(text) {
     const lines = text.split('\n');
     if (lines[lines.length - 1] === '') lines.pop();
     if (lines.length <= printedLines) return lines.join('\n');
-    return lines.slice(0, printedLines).join('\n') + `\n… and ${plural(lines.length - printedLines, 'line')} more`;
+    return lines.slice(0, printedLines).join('\n') +
+        `\n[cut here: ${plural(lines.length - printedLines, 'more line')} not printed, of ${lines.length.toLocaleString('en')}]`;
 }
 window.addEventListener('beforeprint', () => {
-    $('printed-input').textContent = printedText(stdinBox.value);
+    $('printed-input').textContent = printedText(stdinText());
     $('printed-answers').textContent = printedText(stdoutView.text() + stderrView.text());
 });

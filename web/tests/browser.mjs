@@ -1,7 +1,8 @@
 // Chromium as the tests drive it: Debian's own, headless, with a profile of
 // its own and none of the background traffic that would try the network.
 import { chromium } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -84,4 +85,24 @@ export async function walkOf(page, input) {
     await answerText(page, input, false);
     await page.click('#stdout [role=option]');
     await page.waitForSelector('#stick text.ant');
+}
+
+// The page as it prints on A4, as the text of each sheet (pdftotext, of
+// Debian's poppler-utils), after the page has readied its printed parts.
+export async function printed(page) {
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const folder = mkdtempSync(join(tmpdir(), 'ants-print-'));
+    try {
+        const pdf = join(folder, 'page.pdf');
+        writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+        const text = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8', timeout: 60000 });
+        if (text.error || text.status !== 0) throw new Error(`pdftotext failed: ${text.error ?? text.stderr}`);
+        const pages = text.stdout.split('\f');
+        if (pages[pages.length - 1].trim() === '') pages.pop();
+        return pages.map((sheet) => sheet.split('\n').map((line) => line.trim()).filter((line) => line !== ''));
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+        await page.emulateMedia({ media: 'screen' });
+    }
 }

@@ -1,7 +1,9 @@
 // Large inputs are answered off the page's thread: the page shows how far the
 // reading has come, takes a click meanwhile as soon as an idle page does,
 // splits its own work into short tasks, stops the run when asked, and lets
-// every answer of a quarter of a million be chosen. Every bound on a time is
+// every answer of a quarter of a million be chosen; the answer of an
+// instance of tens of thousands of ants shows its walk as a crowd, in short
+// tasks; a paste of megabytes is held beside the text box. Every bound on a time is
 // relative to a time measured beside it in the same run, so that a busy
 // machine, which slows both, does not break it; web/bench.mjs prints the
 // figures themselves.
@@ -10,8 +12,9 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { fileUrl, native, testSeed } from './common.mjs';
-import { answerText, ended, launch, open } from './browser.mjs';
+import { answered, answerText, ended, launch, open } from './browser.mjs';
 import { manyAnts, manyInstances } from './inputs.mjs';
 
 const seed = testSeed(7, 'large inputs');
@@ -36,20 +39,60 @@ after(async () => {
 
 // Gives the page a file, which it starts to answer at once.
 async function give(page, path) {
-    await page.fill('#stdin', '');
+    if (await page.isVisible('#held')) await page.click('#held-clear');
+    else await page.fill('#stdin', '');
     await page.evaluate(() => {
         document.getElementById('status').textContent = '';
     });
     await page.setInputFiles('#picker', path);
 }
 
-// The page's long tasks.
+// The page's long tasks, from now on.
 async function watch(page) {
     await page.evaluate(() => {
         window.longTasks = [];
-        new PerformanceObserver((list) => {
+        if (window.watching) return;
+        window.watching = new PerformanceObserver((list) => {
             for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
-        }).observe({ type: 'longtask' });
+        });
+        window.watching.observe({ type: 'longtask' });
+    });
+}
+
+// The text of a file, read into the page by a file input of the test's own
+// (handing megabytes to the page as an argument would hold its thread while
+// they are parsed), for paste to paste.
+async function toPaste(page, path) {
+    await page.evaluate(() => {
+        const input = document.createElement('input');
+        input.type = 'file';
+        input.id = 'test-clipboard';
+        input.hidden = true;
+        document.body.append(input);
+    });
+    await page.setInputFiles('#test-clipboard', path);
+    await page.evaluate(async () => {
+        const input = document.getElementById('test-clipboard');
+        window.toPaste = await input.files[0].text();
+        input.remove();
+    });
+}
+
+// Text as a person pastes it into the text area: a paste event with the
+// text in its clipboard data, which the page may take itself; where it does
+// not, the text goes into the box, as the browser would put it.
+async function paste(page) {
+    await page.evaluate(() => {
+        const pasted = window.toPaste;
+        const box = document.getElementById('stdin');
+        box.focus();
+        box.select();
+        const data = new DataTransfer();
+        data.setData('text/plain', pasted);
+        if (box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }))) {
+            box.value = pasted;
+            box.dispatchEvent(new Event('input', { bubbles: true }));
+        }
     });
 }
 
@@ -165,6 +208,106 @@ test(`answers ${instances} instances in short tasks, and each answer can be chos
     assert.equal(await page.isHidden('#walk-why'), true, await page.textContent('#walk-why'));
     await page.waitForSelector('#stick text.ant');
     assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('the answer of an instance of tens of thousands of ants, typed or in a file, shows its walk soon, in short tasks', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    const reference = await referenceTime(page);
+    // Thirty thousand ants, pasted (which the page holds beside the text
+    // box) and in a file; and four thousand, which the box takes.
+    const cases = [[30000, 'typed'], [30000, 'in a file'], [4000, 'typed']];
+    for (const [n, how] of cases) {
+        const text = manyAnts(n, seed).toString();
+        const crowdPath = join(folder, 'crowd.txt');
+        writeFileSync(crowdPath, text);
+        const expected = native([], { input: text }).stdout;
+        const [, time, start] = /in (\d+) seconds - started at (\d+)\./.exec(expected);
+        const given = await page.evaluate(() => performance.now());
+        if (how === 'typed') {
+            await toPaste(page, crowdPath);
+            await paste(page);
+            assert.equal(await page.isVisible('#held'), text.length > 65536, `${n} ants ${how}: held`);
+            await answered(page, () => page.click('#answer'));
+        } else {
+            await give(page, crowdPath);
+            await ended(page);
+        }
+        const runTime = (await page.evaluate(() => performance.now())) - given;
+        await page.waitForSelector('#walk:not([hidden]):not(.old)', { timeout: 60000 });
+        await watch(page);
+        const chosen = await page.evaluate(() => {
+            document.getElementById('walk').hidden = true;
+            return performance.now();
+        });
+        await page.click('#stdout [role=option]');
+        await page.waitForSelector('#walk.many:not([hidden]):not(.old)', { timeout: 60000 });
+        const shown = await page.evaluate(() => ({
+            at: performance.now(),
+            tasks: window.longTasks,
+            heading: document.getElementById('walk-heading').textContent,
+            fact: document.getElementById('fact').textContent,
+            nodes: document.querySelectorAll('#spacetime *').length,
+            line: document.querySelector('#spacetime polyline.world.last').getAttribute('points').split(' ').pop(),
+            ring: [...document.querySelectorAll('#spacetime circle.answer')].map((c) => `${c.getAttribute('cx')},${c.getAttribute('cy')}`),
+        }));
+        const waited = shown.at - chosen;
+        // Before, the page laid out a mark for each of the instance's lines
+        // and a line of the picture for each ant: a minute and more. Now its
+        // reading is the walker's, twice over, and the page's own tasks are
+        // short: none as long as twice the reference.
+        const times = `${n} ants ${how}: shown after ${Math.round(waited)} ms, tasks of ${shownWaits(shown.tasks)}, ` +
+            `against a run of ${Math.round(runTime)} ms and ${Math.round(reference)} ms of reference`;
+        assert.ok(Math.max(0, ...shown.tasks) < 2 * reference, times);
+        assert.ok(waited < 5 * runTime + 20 * reference, times);
+        assert.match(shown.heading, new RegExp(`: ${n.toLocaleString('en')} ants on a stick of length 1,000,000,000$`));
+        // What a person can see of thirty thousand ants, not a line for each;
+        // and the answer the program gives, by counting.
+        assert.ok(shown.nodes < 100, `${shown.nodes} nodes in the picture`);
+        assert.match(shown.fact, new RegExp(`which started at ${Number(start).toLocaleString('en')}\\.$`));
+        assert.match(shown.fact, new RegExp(`after ${Number(time).toLocaleString('en')} seconds`));
+        assert.deepEqual(shown.ring, [shown.line]);
+        // The instance's text is selected where it was read: in the box, or
+        // in the viewer of the file or of what the box holds beside it.
+        await page.waitForFunction(() => ['stdin', 'viewer-text'].some((id) => document.getElementById(id).selectionEnd > 0));
+    }
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('a paste of megabytes is held beside the text box, in short tasks, answered whole and kept in a saved page', async () => {
+    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
+    const reference = await referenceTime(page);
+    const text = readFileSync(batchPath, 'utf8');
+    await toPaste(page, batchPath);
+    await watch(page);
+    await paste(page);
+    const tasks = await page.evaluate(() => window.longTasks);
+    assert.ok(Math.max(0, ...tasks) < 2 * reference,
+        `a paste of ${text.length} characters took tasks of ${shownWaits(tasks)}, against ${Math.round(reference)} ms`);
+    // The box shows the first lines, and says how much there is.
+    const box = await page.inputValue('#stdin');
+    assert.equal(box, text.split('\n').slice(0, 200).join('\n'));
+    assert.equal(await page.getAttribute('#stdin', 'readonly'), '');
+    assert.match(await page.textContent('#held-text'), new RegExp(`holds ${(text.length / 1024 / 1024).toFixed(1)} MB, ` +
+        `${instances.toLocaleString('en')} lines`));
+    await answered(page, () => page.click('#answer'));
+    const expected = native([], { input: text });
+    assert.equal(await saved(page, '#save-stdout'), expected.stdout);
+    // A saved page holds it all, and opens with it answered.
+    const [file] = await Promise.all([page.waitForEvent('download'), page.click('#save-page')]);
+    const copyPath = join(folder, 'copy.html');
+    writeFileSync(copyPath, readFileSync(await file.path()));
+    const copy = await open(browser.context, pathToFileURL(copyPath).href);
+    assert.equal(await copy.page.inputValue('#stdin'), box);
+    assert.equal(await saved(copy.page, '#save-stdout'), expected.stdout);
+    // Cleared, the box is for typing again.
+    await page.click('#held-clear');
+    assert.equal(await page.inputValue('#stdin'), '');
+    assert.equal(await page.getAttribute('#stdin', 'readonly'), null);
+    assert.equal(await page.isHidden('#held'), true);
+    assert.deepEqual([...said, ...copy.said], []);
+    await copy.page.close();
     await page.close();
 });
 

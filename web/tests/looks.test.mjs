@@ -1,18 +1,22 @@
-// How the page looks: screenshots at a projector's size, a desktop's and a
+// How the page looks: screenshots at a projector's sizes, a desktop's and a
 // phone's, in the light scheme and the dark, with a walk shown, written under
 // the build folder for a person to look at (and the desktop's once more as a
 // person with deuteranopia sees it); at every size nothing is wider than the
 // window, and on the wide screens a chosen answer brings its whole walk into
-// view: the stick, the controls and the space-time picture with its ring.
+// view: the stick, the controls, the deciding fact and the space-time
+// picture with its ring. Then the walk in full screen, a crowd, guessing
+// and the printed page, to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileUrl, outDir } from './common.mjs';
 import { launch, open } from './browser.mjs';
+import { manyAnts } from './inputs.mjs';
 
 const sizes = [
     { name: 'projector', viewport: { width: 1280, height: 720 }, whole: true },
+    { name: 'projector-4x3', viewport: { width: 1024, height: 768 }, whole: true },
     { name: 'desktop', viewport: { width: 1280, height: 800 }, whole: true },
     { name: 'phone', viewport: { width: 390, height: 844 }, whole: false },
 ];
@@ -49,7 +53,7 @@ for (const size of sizes) {
                 await page.click('#stdout [role=option]');
                 await page.waitForFunction(() => document.getElementById('clock').textContent === '0 s');
                 const outside = await page.evaluate((height) =>
-                    ['#stick', '#walk-controls', '#spacetime', '#spacetime circle.answer']
+                    ['#stick', '#walk-controls', '#spacetime', '#spacetime circle.answer', '#fact']
                         .map((s) => [s, document.querySelector(s).getBoundingClientRect()])
                         .filter(([, r]) => r.top < 0 || r.bottom > height || r.height === 0)
                         .map(([s, r]) => `${s}: ${Math.round(r.top)} to ${Math.round(r.bottom)}`), size.viewport.height);
@@ -66,4 +70,52 @@ for (const size of sizes) {
             await page.close();
         });
     }
+}
+
+const moments = [
+    { name: 'fullscreen-1280x720', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.click('#fullscreen');
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+        await page.check('#through');
+    } },
+    { name: 'fullscreen-1024x768', viewport: { width: 1024, height: 768 }, act: async (page) => {
+        await page.click('#fullscreen');
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+        await page.selectOption('#examples', 'crowd');
+        await page.waitForSelector('#walk:not(.old) #stick text.ant');
+    } },
+    { name: 'crowd', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.fill('#stdin', '');
+        await page.setInputFiles('#picker', [{ name: 'crowd.txt', mimeType: 'text/plain', buffer: manyAnts(30000, 7) }]);
+        await page.waitForSelector('#walk.many:not(.old)', { timeout: 60000 });
+        await page.check('#through');
+        for (let i = 0; i < 8; ++i) await page.keyboard.press('ArrowRight');
+        await page.evaluate(() => window.scrollTo(0, 0));
+    } },
+    { name: 'guess', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.check('#guess');
+        await page.evaluate(() => window.scrollTo(0, 0));
+    } },
+    { name: 'phone-guess', viewport: { width: 390, height: 844 }, act: async (page) => {
+        await page.check('#guess');
+        await page.evaluate(() => window.scrollTo(0, 0));
+    } },
+    { name: 'print', viewport: { width: 794, height: 1123 }, full: true, act: async (page) => {
+        await page.keyboard.press('ArrowRight');
+        await page.emulateMedia({ media: 'print' });
+        await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    } },
+];
+
+for (const moment of moments) {
+    test(`looks: ${moment.name}`, async () => {
+        const { page, said } = await open(browser.context, fileUrl, { viewport: moment.viewport, reducedMotion: 'reduce' });
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        await moment.act(page);
+        const widest = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(widest <= moment.viewport.width, `the page is ${widest} px wide`);
+        await page.screenshot({ path: join(shots, `${moment.name}.png`), fullPage: moment.full === true });
+        assert.deepEqual(said, []);
+        await page.close();
+    });
 }

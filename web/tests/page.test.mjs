@@ -109,7 +109,7 @@ test("a message's place in a file of odd bytes shows that place", async () => {
     await page.close();
 });
 
-test('every control has a name a screen reader says', async () => {
+test('every control has a name a screen reader says, which holds the words it shows', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     await page.click('#stdout [role=option]');
     await page.waitForSelector('#stick text.ant');
@@ -125,6 +125,14 @@ test('every control has a name a screen reader says', async () => {
             })
             .map((e) => e.outerHTML.slice(0, 80)));
     assert.deepEqual(unnamed, []);
+    // A person who sees a button's words says them to pick it by voice:
+    // a name of its own must hold them.
+    const mismatched = await page.evaluate(() =>
+        [...document.querySelectorAll('button[aria-label], a[aria-label]')]
+            .filter((e) => e.getClientRects().length > 0)
+            .filter((e) => !e.getAttribute('aria-label').toLowerCase().includes(e.textContent.trim().toLowerCase()))
+            .map((e) => `${e.textContent.trim()}: ${e.getAttribute('aria-label')}`));
+    assert.deepEqual(mismatched, []);
     assert.deepEqual(said, []);
     await page.close();
 });
@@ -171,30 +179,63 @@ test('plays a walk at once, unless the person asks for less motion', async () =>
     }
 });
 
-test('says why an instance is not drawn', async () => {
+test('says why an instance is not drawn, and draws a crowd or a long stick as a crowd', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     // In --draw's own words where it refuses an instance.
-    const cases = [
-        ...['10 2 3 R 3 L', '10 1 12 R', '10 2 1 x 5 L', '10 3 1 R 5 L', '10 1 3.5 R', '-4 1 0 R'].map((input) => [
-            input,
-            native(['--draw'], { input }).stdout.split('\n')[1].trim(),
-        ]),
-        ['1001 1 3 R', 'not drawn: a stick of length 1001 is longer than the 1000 that the page draws'],
-        [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`,
-            'not drawn: 101 ants are more than the 100 that the page draws'],
-    ];
+    const cases = ['10 2 3 R 3 L', '10 1 12 R', '10 2 1 x 5 L', '10 3 1 R 5 L', '10 1 3.5 R', '-4 1 0 R'].map((input) => [
+        input,
+        native(['--draw'], { input }).stdout.split('\n')[1].trim(),
+    ]);
     for (const [input, why] of cases) {
         await answerText(page, input, false);
+        // The first answer's walk shows by itself, refused or not, however
+        // its words and the run's end come.
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        assert.equal(await page.textContent('#walk-why'), why, input);
         await page.click('#stdout [role=option]');
-        await page.waitForSelector('#walk:not([hidden])');
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
         assert.equal(await page.textContent('#walk-why'), why, input);
         assert.equal(await page.isHidden('#walk-shown'), true);
     }
-    // A walk the page does draw, at the bounds.
-    await answerText(page, `1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false);
-    await page.click('#stdout [role=option]');
-    await page.waitForSelector('#stick text.ant');
-    assert.equal(await page.isHidden('#walk-why'), true);
+    // Each ant by its letter up to the bounds; past them, a crowd.
+    const crowds = [
+        [`1000 100 ${Array.from({ length: 100 }, (_, i) => `${10 * i} L`).join(' ')}`, false],
+        [`1000 101 ${Array.from({ length: 101 }, (_, i) => `${i} R`).join(' ')}`, true],
+        ['1000 1 3 R', false],
+        ['1001 1 3 R', true],
+    ];
+    for (const [input, crowd] of crowds) {
+        await answerText(page, input, false);
+        await page.click('#stdout [role=option]');
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        assert.equal(await page.isHidden('#walk-why'), true, input);
+        assert.equal(await page.evaluate(() => document.getElementById('walk').classList.contains('many')), crowd, input);
+        assert.equal(await page.locator('#stick text.ant').count() > 0, !crowd, input);
+    }
+    assert.deepEqual(said, []);
+    await page.close();
+});
+
+test('the end of a run is said in plain words, with the exact ones beside them; an empty box says what to do', async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    assert.match(await page.getAttribute('#stdin', 'placeholder'), /^Type an instance here[^]*\n10 3\n1 R\n5 L\n9 L$/);
+    const cases = [
+        ['', /^Nothing to answer: the box is empty\. Type an instance in it .*, choose an example, or open a file\.$/],
+        ['10 1 3 R\n10 2 1 L 9 L', /^Done: 2 answers\.$/],
+        ['10 1 3 R\n10 1 x', /^Done: 2 answers and 1 line of messages\.$/],
+        ['10 1 3 R\n10 1 2147483648 R', /^Stopped with an error: 1 answer and 1 line of messages; the messages say where and why\.$/],
+    ];
+    for (const [input, words] of cases) {
+        const shown = await answerText(page, input, false);
+        const expected = native([], { input });
+        assert.deepEqual(shown, expected, input);
+        const [plain, exact] = await page.evaluate(() => {
+            const status = document.getElementById('status');
+            return [status.firstChild.textContent, status.querySelector('.exact').textContent];
+        });
+        assert.match(plain, words, input);
+        assert.equal(exact, `ants exited with status ${expected.status}`, input);
+    }
     assert.deepEqual(said, []);
     await page.close();
 });
