@@ -12,6 +12,7 @@
 #include "draw.hpp"
 #include "posed.hpp"
 #include "scan.hpp"
+#include "sort.hpp"
 
 // Two ants on one position are not a puzzle as posed. The entries are sorted
 // by now, and no place is kept for each: the message points at the
@@ -84,7 +85,7 @@ template <examined how> void read_all(input& in, findings& f, const request& ask
         if (n > 0) {
             reading seen{"", l, n};
             array<ant> ants = read_ants<how>(in, f, l, n, x, h, seen);
-            std::sort(ants.begin(), ants.end());
+            sort_by_position(ants);
             // An instance already found not posed need not be looked at again.
             if (how != examined::not_at_all && f.unposed_last != in.instance)
                 one_per_spot<how == examined::stop>(ants, in, f);
