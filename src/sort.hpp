@@ -37,6 +37,9 @@ constexpr std::uint32_t radix_key(int pos) { return static_cast<std::uint32_t>(p
 // pass read the scratch array. The start is not packed: an ant as read still
 // stands where it started, and an array where one does not (none in this
 // program) takes the standard sort.
+//
+// Its loops over the ants are unrolled: counting and branching back were an
+// eighth of the sort's instructions.
 inline void sort_by_position(array<ant>& ants) {
     const std::size_t n = ants.size();
     if (n < radix_from) {
@@ -47,6 +50,7 @@ inline void sort_by_position(array<ant>& ants) {
     std::uint32_t lo = UINT32_MAX;
     std::uint32_t hi = 0;
     bool moved = false;
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t k = radix_key(records[i].pos);
         lo = std::min(lo, k);
@@ -71,6 +75,7 @@ inline void sort_by_position(array<ant>& ants) {
     // Every pass's counts come from the packing; the digits above the last
     // pass's are all 0, and are counted only so that the loop has no branch.
     std::size_t counts[4][256] = {};
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < n; ++i) {
         // Read whole before the packed value is written over its first bytes.
         const std::uint32_t k = radix_key(records[i].pos) - lo;
@@ -87,6 +92,7 @@ inline void sort_by_position(array<ant>& ants) {
         for (std::size_t d = 0, at = 0; d < 256; ++d) at += std::exchange(next[d], at);
         const int shift = 32 + 8 * p;
         if (p + 1 < passes) {
+#pragma GCC unroll 4
             for (std::size_t i = 0; i < n; ++i) {
                 std::uint64_t packed = 0;
                 std::memcpy(&packed, from + 8 * i, 8);
@@ -94,6 +100,7 @@ inline void sort_by_position(array<ant>& ants) {
             }
             std::swap(from, to);
         } else {
+#pragma GCC unroll 4
             for (std::size_t i = 0; i < n; ++i) {
                 std::uint64_t packed = 0;
                 std::memcpy(&packed, from + 8 * i, 8);
