@@ -29,6 +29,8 @@ public:
         std::memcpy(end_, words, size - 1);
         end_ += size - 1;
     }
+    // A start in 32 bits: converted in 32-bit arithmetic, which is cheaper.
+    void add(int number) { end_ = std::to_chars(end_, std::end(text_), number).ptr; }
     void add(long long number) { end_ = std::to_chars(end_, std::end(text_), number).ptr; }
 
     // Written and flushed, or the stream fails, as it does when an insertion

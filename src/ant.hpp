@@ -80,33 +80,38 @@ inline shelf_of_blocks& shelf() {
 // Room for the size, at the alignment that operator new gives.
 constexpr std::size_t block_header = alignof(std::max_align_t);
 
+// The first kept block that the array fits in, or a new one.
 inline void* lend(std::size_t bytes) {
-    kept_block* fit = nullptr;
     for (kept_block& k : shelf())
-        if (k.block && k.bytes >= bytes && (!fit || k.bytes < fit->bytes)) fit = &k;
-    if (fit) return std::exchange(fit->block, nullptr) + block_header;
+        if (k.block && k.bytes >= bytes) return std::exchange(k.block, nullptr) + block_header;
     if (bytes > SIZE_MAX - block_header) throw std::bad_alloc();
     auto* const block = static_cast<std::byte*>(::operator new(bytes + block_header));
     std::memcpy(block, &bytes, sizeof bytes);
     return block + block_header;
 }
 
-// Kept in an empty place, or in place of a smaller block, which goes back
-// to the allocator; else it goes back itself.
+// Kept in the first empty place, or in place of the smallest block where
+// it is larger, which goes back to the allocator instead; else it goes back
+// itself.
 inline void keep(void* lent) noexcept {
     std::byte* block = static_cast<std::byte*>(lent) - block_header;
     std::size_t bytes = 0;
     std::memcpy(&bytes, block, sizeof bytes);
     if (bytes <= kept_most) {
-        kept_block* place = &shelf()[0];
-        for (kept_block& k : shelf())
-            if (!k.block || (place->block && k.bytes < place->bytes)) place = &k;
-        if (!place->block || place->bytes < bytes) {
-            std::swap(place->block, block);
-            place->bytes = bytes;
+        kept_block* smallest = nullptr;
+        for (kept_block& k : shelf()) {
+            if (!k.block) {
+                k = {block, bytes};
+                return;
+            }
+            if (!smallest || k.bytes < smallest->bytes) smallest = &k;
+        }
+        if (smallest->bytes < bytes) {
+            std::swap(smallest->block, block);
+            smallest->bytes = bytes;
         }
     }
-    ::operator delete(block); // null where it was kept in an empty place
+    ::operator delete(block);
 }
 
 inline void* grab(std::size_t bytes) {
