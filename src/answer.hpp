@@ -46,7 +46,7 @@ public:
 private:
     // The longest line: two starts of 11 characters and a time of 20, and
     // the words around them.
-    char text_[128];
+    char text_[128] = {};
     char* end_ = text_;
 };
 

@@ -2,6 +2,7 @@
 // ants and counts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -82,8 +83,11 @@ constexpr std::size_t block_header = alignof(std::max_align_t);
 
 // The first kept block that the array fits in, or a new one.
 inline void* lend(std::size_t bytes) {
-    for (kept_block& k : shelf())
-        if (k.block && k.bytes >= bytes) return std::exchange(k.block, nullptr) + block_header;
+    shelf_of_blocks& kept = shelf();
+    kept_block* const end = kept.data() + kept.size();
+    kept_block* const fit =
+        std::find_if(kept.data(), end, [bytes](const kept_block& k) { return k.block && k.bytes >= bytes; });
+    if (fit != end) return std::exchange(fit->block, nullptr) + block_header;
     if (bytes > SIZE_MAX - block_header) throw std::bad_alloc();
     auto* const block = static_cast<std::byte*>(::operator new(bytes + block_header));
     std::memcpy(block, &bytes, sizeof bytes);

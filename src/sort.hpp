@@ -62,14 +62,14 @@ inline void sort_by_position(array<ant>& ants) {
         return;
     }
     if (lo == hi) return;
-    const int passes = (std::bit_width(hi - lo) + 7) / 8;
+    const int digit_passes = (static_cast<int>(std::bit_width(hi - lo)) + 7) / 8;
 
     // The packed ants are copied with memcpy, as bytes: the ants' own array
     // holds ant records, which the packed values may not be read through.
     array<std::uint64_t> scratch(n);
     auto* const own = reinterpret_cast<unsigned char*>(records);
     auto* const spare = reinterpret_cast<unsigned char*>(scratch.data());
-    unsigned char* from = passes % 2 == 1 ? spare : own;
+    unsigned char* from = digit_passes % 2 == 1 ? spare : own;
     unsigned char* to = from == own ? spare : own;
 
     // Every pass's counts come from the packing; the digits above the last
@@ -86,12 +86,12 @@ inline void sort_by_position(array<ant>& ants) {
         ++counts[3][k >> 24];
         std::memcpy(from + 8 * i, &packed, 8);
     }
-    for (int p = 0; p < passes; ++p) {
+    for (int p = 0; p < digit_passes; ++p) {
         // Each digit's count becomes the index where its first ant goes.
         std::size_t* const next = counts[p];
         for (std::size_t d = 0, at = 0; d < 256; ++d) at += std::exchange(next[d], at);
         const int shift = 32 + 8 * p;
-        if (p + 1 < passes) {
+        if (p + 1 < digit_passes) {
 #pragma GCC unroll 4
             for (std::size_t i = 0; i < n; ++i) {
                 std::uint64_t packed = 0;
