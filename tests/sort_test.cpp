@@ -60,10 +60,14 @@ TEST(Sort, ByPositionWhateverThePositions) {
          [](std::mt19937& r, std::size_t) {
              return std::vector{INT_MIN, 0, INT_MAX}[r() % 3];
          }},
-        {"around 0, one pass", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 200) - 100; }},
-        {"two passes", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 60000) - 30000; }},
+        {"one pass", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 200); }},
+        {"two passes", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 60000); }},
         {"three passes", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 10000000); }},
-        {"a stick of 10^9", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 1000000001); }},
+        {"four passes, a stick of 10^9",
+         [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 1000000001); }},
+        {"around 0, every digit", [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 200) - 100; }},
+        {"the second and third digits",
+         [](std::mt19937& r, std::size_t) { return static_cast<int>(r() % 60000) * 256; }},
         {"all at one position", [](std::mt19937&, std::size_t) { return -7; }},
         {"two positions 256 apart", [](std::mt19937& r, std::size_t) { return (r() & 1) != 0 ? 5 : 261; }},
         {"ascending", [](std::mt19937&, std::size_t i) { return static_cast<int>(i) * 3 - 1000; }},
