@@ -9,8 +9,10 @@
 //   ants-sorts [ANTS [ROUNDS]]      records as bench/gen.cpp writes them:
 //                                   distinct positions within 0..10^9
 //   ants-sorts --sizes [ROUNDS]     nanoseconds an ant, the standard sort
-//                                   against the program's at each size, on
-//                                   many arrays of that size
+//                                   and pdqsort_branchless against the
+//                                   program's radix sort at each size, on
+//                                   many arrays of that size: where the
+//                                   radix sort overtakes the standard sort
 //
 // The records live in the program's own arrays (ant.hpp), huge pages and
 // all; the time of each sort includes that of its scratch memory, which is
@@ -179,7 +181,7 @@ int sizes(int rounds) {
     constexpr std::size_t total = 1 << 20;
     std::mt19937_64 rng(20261215);
     std::printf("ns an ant, best of %d runs, over %zu ants in arrays of each size:\n", rounds, total);
-    std::printf("  %7s %10s %10s %10s\n", "ants", "std::sort", "pdqsort_b", "ants");
+    std::printf("  %7s %10s %10s %10s\n", "ants", "std::sort", "pdqsort_b", "radix");
     for (const std::size_t n : {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 128, 192, 256, 512, 1024, 4096, 16384}) {
         std::vector<std::vector<ant>> given;
         for (std::size_t k = 0; k < total / n; ++k) given.push_back(ants_of(n, rng));
@@ -193,7 +195,7 @@ int sizes(int rounds) {
                 for (array<ant>& a : work) {
                     if (c == 0) std::sort(a.begin(), a.end());
                     if (c == 1) boost::sort::pdqsort_branchless(a.begin(), a.end());
-                    if (c == 2) sort_by_position(a);
+                    if (c == 2) radix_sort(a);
                 }
                 const double ns = std::chrono::duration<double, std::nano>(clock::now() - start).count();
                 best[c] = std::min(best[c], ns / static_cast<double>(given.size() * n));

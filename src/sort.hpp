@@ -29,13 +29,11 @@ constexpr ant unpacked(std::uint64_t bits) {
     return {pos, pos, static_cast<int>(bits & 0xffffffffU)};
 }
 
-// Sorts the ants by position, ascending; ants at one position come in no
-// particular order among themselves, and nothing that reads the sorted array
-// may depend on it.
-//
-// A least significant digit first radix sort, 8 bits a pass, which passes
-// over only the digits in which the positions differ (those within a stick
-// of 10^9 take 4 passes, within one of 60,000, 2). One look at every ant
+// The ants sorted by position by a least significant digit first radix
+// sort, at any size (sort_by_position below takes it from radix_from ants
+// on), 8 bits a pass, which passes over only the digits in which the
+// positions differ (those within a stick of 10^9 take 4 passes, within one
+// of 60,000, 2). One look at every ant
 // counts every digit, and tells whether each stands where it started: an
 // array where one does not (none in this program) takes the standard sort.
 //
@@ -53,12 +51,9 @@ constexpr ant unpacked(std::uint64_t bits) {
 //
 // Its loops over the ants are unrolled: counting and branching back were an
 // eighth of the sort's instructions.
-inline void sort_by_position(array<ant>& ants) {
+inline void radix_sort(array<ant>& ants) {
     const std::size_t n = ants.size();
-    if (n < radix_from) {
-        std::sort(ants.begin(), ants.end());
-        return;
-    }
+    if (n < 2) return;
     ant* const records = ants.data();
     std::size_t counts[4][256] = {};
     bool moved = false;
@@ -128,4 +123,14 @@ inline void sort_by_position(array<ant>& ants) {
         std::memcpy(&moving, spare + 8 * i, 8);
         records[i] = unpacked(moving);
     }
+}
+
+// Sorts the ants by position, ascending; ants at one position come in no
+// particular order among themselves, and nothing that reads the sorted array
+// may depend on it.
+inline void sort_by_position(array<ant>& ants) {
+    if (ants.size() < radix_from)
+        std::sort(ants.begin(), ants.end());
+    else
+        radix_sort(ants);
 }

@@ -82,6 +82,10 @@ TEST(Sort, ByPositionWhateverThePositions) {
             array<ant> got = given;
             sort_by_position(got);
             expect_sorted(got, given, std::string(s.name) + ", " + std::to_string(n) + " ants");
+            // The radix sort alone, at sizes that the standard sort takes.
+            got = given;
+            radix_sort(got);
+            expect_sorted(got, given, std::string(s.name) + ", " + std::to_string(n) + " ants, radix sort");
         }
     }
 }
