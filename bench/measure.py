@@ -8,26 +8,42 @@ ants-floor, ants-gen, ants-timer and ants-latency. Each workload's input is
 generated once into BUILD_DIR/bench/data. Runs of ants and of the floor
 alternate, so that both see the same machine; the figures are medians over
 RUNS runs of each (at least 5): wall time, processor time (user and
-system) and the ratio of ants to the floor in each. Last, the answer latency of ants as a
-co-process: the time from the last byte of a small instance to its line,
-median and 99th percentile over LATENCY_ROUNDS rounds, measured RUNS times.
+system) and the ratio of ants to the floor in each. Then, on the workloads
+of the goals, the instructions of each program (callgrind, which does not
+wander from run to run, where valgrind is installed), the system calls that
+wrote the answers of ants against its answer lines (strace), and the goals
+beside what was measured. Last, the answer latency of ants as a co-process:
+the time from the last byte of a small instance to its line, median and 99th
+percentile over LATENCY_ROUNDS rounds, measured RUNS times.
 """
 
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
 SEED = 20261215
 LATENCY_ROUNDS = 500
 # name, instances, ants per instance, length
 WORKLOADS = [
     ("a: 1 x 10,000,000 ants", 1, 10_000_000, 1_000_000_000),
+    ("a: 1 x 5,000,000 ants", 1, 5_000_000, 1_000_000_000),
     ("b: 200,000 x 10 ants", 200_000, 10, 1_000_000_000),
     ("c: 1 x 100,000 ants", 1, 100_000, 1_000_000_000),
     ("c: 1 x 1,000,000 ants", 1, 1_000_000, 1_000_000_000),
     ("c: 1 x 10,000,000 ants", 1, 10_000_000, 1_000_000_000),
 ]
+
+# The goals against the floor: name, workload, bound of the processor-time
+# ratio, bound of the instruction ratio.
+GOALS = [
+    ("1 x 5,000,000 ants", "a: 1 x 5,000,000 ants", 0.30, 0.20),
+    ("200,000 x 10 ants", "b: 200,000 x 10 ants", 0.55, 0.25),
+]
+PEAK_BYTES_PER_ANT = 21.5
 
 
 def generate(build, instances, n, length):
@@ -40,6 +56,31 @@ def generate(build, instances, n, length):
                            stdout=out, check=True)
         os.rename(path + ".part", path)
     return path
+
+
+def instructions(program, path):
+    """Instructions executed by one run, as callgrind counts them; None without valgrind."""
+    if not shutil.which("valgrind"):
+        return None
+    with open(path, "rb") as given:
+        err = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program],
+                             stdin=given, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                             check=True).stderr
+    return int(re.search(r"refs:\s+([\d,]+)", err).group(1).replace(",", ""))
+
+
+def writes(program, path):
+    """Calls of write and answer lines of one run (strace); None without strace."""
+    if not shutil.which("strace"):
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        trace = os.path.join(folder, "trace")
+        with open(path, "rb") as given:
+            out = subprocess.run(["strace", "-f", "-e", "trace=write", "-e", "signal=none", "-o", trace, program],
+                                 stdin=given, stdout=subprocess.PIPE, check=True).stdout
+        with open(trace) as calls:
+            made = sum(1 for call in calls if re.match(r"(\d+ +)?write\(1,", call))
+    return made, out.count(b"\n")
 
 
 def once(timer, program, path):
@@ -57,6 +98,7 @@ def main():
     programs = {"ants": os.path.join(build, "ants"), "floor": os.path.join(build, "bench", "ants-floor")}
     print(f"{'workload':<24} {'program':<6} {'wall s':>7} {'cpu s':>7} {'Mants/s':>8} {'MB/s':>7} "
           f"{'peak MB':>8} {'B/ant':>6} {'wall/floor':>10} {'cpu/floor':>9}")
+    measured = {}
     for name, instances, n, length in WORKLOADS:
         path = generate(os.path.join(build, "bench"), instances, n, length)
         megabytes = os.path.getsize(path) / 1e6
@@ -78,6 +120,36 @@ def main():
             print(f"{name:<24} {p:<6} {wall[p]:>7.3f} {cpu[p]:>7.3f} {ants / wall[p] / 1e6:>8.2f} "
                   f"{megabytes / wall[p]:>7.1f} {peaks[p] / 1e6:>8.1f} {peaks[p] / ants:>6.1f} {ratios}".rstrip())
         sys.stdout.flush()
+        measured[name] = (path, cpu["ants"] / cpu["floor"], peaks["ants"] / ants)
+
+    print(f"\n{'goal workload':<24} {'program':<6} {'instructions':>15} {'ants/floor':>10} {'writes':>8} "
+          f"{'answers':>8} {'writes/answer':>13}")
+    found = {}
+    for goal, name, _, _ in GOALS:
+        path = measured[name][0]
+        counted = {p: instructions(program, path) for p, program in programs.items()}
+        written = writes(programs["ants"], path)
+        found[goal] = (counted["ants"] / counted["floor"] if counted["ants"] else None, written)
+        for p in programs:
+            count = f"{counted[p]:>15,}" if counted[p] else f"{'(no valgrind)':>15}"
+            ratio = f"{found[goal][0]:>10.3f}" if p == "ants" and found[goal][0] else f"{'':>10}"
+            calls = (f"{written[0]:>8} {written[1]:>8} {written[0] / max(1, written[1]):>13.3f}"
+                     if p == "ants" and written else "")
+            print(f"{goal:<24} {p:<6} {count} {ratio} {calls}".rstrip())
+        sys.stdout.flush()
+
+    print("\ngoals against the floor, as measured in this run:")
+    for goal, name, cpu_bound, instruction_bound in GOALS:
+        cpu_ratio, peak = measured[name][1], measured[name][2]
+        instruction_ratio, written = found[goal]
+        print(f"  {goal}: processor time {cpu_ratio:.3f} (goal <= {cpu_bound:.2f})", end="")
+        if instruction_ratio:
+            print(f", instructions {instruction_ratio:.3f} (goal <= {instruction_bound:.2f})", end="")
+        print(f", peak {peak:.1f} bytes an ant (goal <= {PEAK_BYTES_PER_ANT})", end="")
+        if written:
+            print(f", {written[0]} writes for {written[1]} answers (goal: one each)", end="")
+        print()
+    sys.stdout.flush()
 
     latency = os.path.join(build, "bench", "ants-latency")
     print(f"\nanswer latency of ants, {LATENCY_ROUNDS} rounds a run:")

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <streambuf>
 #include <string>
 
 #include "answer.hpp"
@@ -26,6 +27,9 @@
 // Where it is missing, the streams keep their locks.
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
+#endif
+#if !defined(_WIN32) && __has_include(<unistd.h>)
+#include <unistd.h>
 #endif
 
 // The run is single-threaded: the lock that the standard streams take around
@@ -42,11 +46,57 @@ void own_input(std::FILE* file, input_buffer& buffer) {
 #endif
 }
 
+#if !defined(_WIN32) && __has_include(<unistd.h>)
+// Standard output as the answers want it: a buffer, written whole with one
+// write(2) where the stream is flushed, after each answer. Through C's
+// stdout, each answer took a copy into the FILE's buffer and its flush took
+// a walk through stdio on the way to the same write: on a run of small
+// instances, a seventh of the time. Windows keeps C's stdout, whose text
+// mode writes CR LF and which --draw sets up for the console.
+class standard_output : public std::streambuf {
+public:
+    standard_output() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+
+    // All that is held, in as few writes as the system takes it in (one, but
+    // for a pipe's signal or a disk's limit); -1 where it takes no more, with
+    // errno saying why, and what was held dropped.
+    int sync() override {
+        const char* next = pbase();
+        while (next < pptr()) {
+            const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            next += written;
+        }
+        const bool all = next == pptr();
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return all ? 0 : -1;
+    }
+
+private:
+    // A picture of --draw and its answer fit, mostly, and go in one write.
+    char buffer_[1 << 16];
+};
+#endif
+
 void own_stdio() {
     static input_buffer buffer;
     own_input(stdin, buffer);
 #ifdef FSETLOCKING_BYCALLER
     __fsetlocking(stdout, FSETLOCKING_BYCALLER);
+#endif
+#if !defined(_WIN32) && __has_include(<unistd.h>)
+    // Never destroyed: the standard streams are flushed once more after
+    // every static object of the program has gone.
+    static auto* const output = new standard_output;
+    std::cout.rdbuf(output);
 #endif
 }
 

@@ -2,8 +2,11 @@
 // ants and counts.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -25,8 +28,10 @@ inline bool operator<(const ant& a, const ant& b) { return a.pos < b.pos; }
 // aligned to 2 MiB and advised for transparent huge pages: the sort and the
 // scans then walk hundreds of MB with one TLB entry and one page fault per
 // 2 MiB instead of per 4 KiB. Where the kernel refuses the advice, the block
-// is mapped all the same. Small blocks, and all blocks where there is no such
-// advice, come from the ordinary allocator.
+// is mapped all the same, and it is unmapped as soon as its array is done, so
+// that a large instance gives its memory back before the next is read.
+// Small blocks, and all blocks where there is no such advice, come from the
+// ordinary allocator, and are kept for the next instance (below).
 #ifdef MADV_HUGEPAGE
 // Blocks are rounded up to whole huge pages, so only blocks of two huge pages
 // and more are worth it.
@@ -50,11 +55,74 @@ inline void* map_huge(std::size_t bytes) {
 }
 #endif
 
+// Every instance makes its arrays afresh (the ants, the sort's scratch, the
+// two counts), and on a run of small instances a call to the allocator and
+// one to free them for each array showed in the profile beside the reading.
+// So a small block given back is kept on a shelf of four, the arrays of one
+// instance, and lent to the next array that fits in it: the ants' array of
+// the next instance takes the block of this one's. A block is lent whole to
+// an array that may be smaller, so it carries its size in front of it. Only
+// blocks of at most a MiB are kept, so that an idle run holds a few MiB at
+// most; larger ones go back to the allocator when their array is done.
+constexpr std::size_t kept_most = std::size_t{1} << 20;
+
+struct kept_block {
+    std::byte* block = nullptr; // its header; null for an empty place
+    std::size_t bytes = 0;      // what it holds after the header
+};
+
+using shelf_of_blocks = std::array<kept_block, 4>;
+
+inline shelf_of_blocks& shelf() {
+    static shelf_of_blocks blocks;
+    return blocks;
+}
+
+// Room for the size, at the alignment that operator new gives.
+constexpr std::size_t block_header = alignof(std::max_align_t);
+
+// The first kept block that the array fits in, or a new one.
+inline void* lend(std::size_t bytes) {
+    shelf_of_blocks& kept = shelf();
+    kept_block* const end = kept.data() + kept.size();
+    kept_block* const fit =
+        std::find_if(kept.data(), end, [bytes](const kept_block& k) { return k.block && k.bytes >= bytes; });
+    if (fit != end) return std::exchange(fit->block, nullptr) + block_header;
+    if (bytes > SIZE_MAX - block_header) throw std::bad_alloc();
+    auto* const block = static_cast<std::byte*>(::operator new(bytes + block_header));
+    std::memcpy(block, &bytes, sizeof bytes);
+    return block + block_header;
+}
+
+// Kept in the first empty place, or in place of the smallest block where
+// it is larger, which goes back to the allocator instead; else it goes back
+// itself.
+inline void keep(void* lent) noexcept {
+    std::byte* block = static_cast<std::byte*>(lent) - block_header;
+    std::size_t bytes = 0;
+    std::memcpy(&bytes, block, sizeof bytes);
+    if (bytes <= kept_most) {
+        kept_block* smallest = nullptr;
+        for (kept_block& k : shelf()) {
+            if (!k.block) {
+                k = {block, bytes};
+                return;
+            }
+            if (!smallest || k.bytes < smallest->bytes) smallest = &k;
+        }
+        if (smallest->bytes < bytes) {
+            std::swap(smallest->block, block);
+            smallest->bytes = bytes;
+        }
+    }
+    ::operator delete(block);
+}
+
 inline void* grab(std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     if (bytes >= large_block) return map_huge(bytes);
 #endif
-    return ::operator new(bytes);
+    return lend(bytes);
 }
 
 inline void drop(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
@@ -64,7 +132,7 @@ inline void drop(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
         return;
     }
 #endif
-    ::operator delete(block);
+    keep(block);
 }
 
 // The allocator of an instance's arrays. Elements made without a value are

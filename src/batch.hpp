@@ -16,6 +16,7 @@
 #include "posed.hpp"
 #include "rules.hpp"
 #include "scan.hpp"
+#include "sort.hpp"
 
 // How an input is read: as the conversions read it, unexamined (with
 // --quiet); examined, with a warning where it is not as posed (by default);
@@ -72,7 +73,7 @@ template <examined how> void read_all(input& in, findings& f, const request& ask
     each_instance(in, f, v, header, [&] {
         reading seen{v.l, v.n};
         array<ant> ants = read_ants<how>(in, f, v, seen);
-        std::sort(ants.begin(), ants.end());
+        sort_by_position(ants);
         // An instance already found not posed need not be looked at again.
         if (how != examined::not_at_all && !f.unposed.has(in.instance)) one_per_position<stop>(ants, in, f);
         // --strict answers no instance that it stops on.

@@ -29,13 +29,17 @@ inline void count(std::ostream& out, const array<ant>& ants, int l) {
     while (q >= 0 && ants[q].dir != -1) --q;
     if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
 
-    // Left unzeroed, as the allocator leaves them.
+    // Left unzeroed, as the allocator leaves them. The loops that fill them
+    // are unrolled: on a large instance, counting and branching back were a
+    // third of their instructions.
     array<int> rights_before(ants.size());
     array<int> lefts_after(ants.size());
+#pragma GCC unroll 4
     for (int i = 0, rights = 0; i < n; ++i) {
         rights_before[i] = rights;
         rights += ants[i].dir == 1;
     }
+#pragma GCC unroll 4
     for (int i = n - 1, lefts = 0; i >= 0; --i) {
         lefts_after[i] = lefts;
         lefts += ants[i].dir == -1;

@@ -15,8 +15,12 @@
 // Uses bytes.hpp and utf8.hpp.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -37,6 +41,86 @@ inline int next_byte(std::FILE* file) {
     return std::getc(file);
 #endif
 }
+
+// The bytes that the stream's buffer holds, taken in place where the C
+// library lets a program see them: glibc's getc_unlocked is a macro that
+// reads two pointers of the stream, and a loop that reads those pointers
+// itself keeps them in registers, where a call of getc_unlocked loads and
+// stores them for every byte. The stream is called only to refill its
+// buffer, and its pointer is put back as the loop leaves, thrown out of or
+// not, so that the stream stands exactly where a byte at a time would have
+// left it. Elsewhere every byte comes through next_byte.
+#if defined(__GLIBC__)
+// The byte after the buffer's end, which refills it. Out of line, so that
+// the loops' pointers never leave their registers on the way to it.
+[[gnu::noinline]] inline int refill(std::FILE* file, const unsigned char* taken_to) {
+    file->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(taken_to));
+    return next_byte(file);
+}
+
+class in_place {
+public:
+    explicit in_place(std::FILE* file)
+        : file_(file), next_(reinterpret_cast<const unsigned char*>(file->_IO_read_ptr)),
+          end_(reinterpret_cast<const unsigned char*>(file->_IO_read_end)) {}
+    in_place(const in_place&) = delete;
+    in_place& operator=(const in_place&) = delete;
+    ~in_place() { file_->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(next_)); }
+
+    [[gnu::always_inline]] int next() {
+        if (next_ < end_) return *next_++;
+        const int c = refill(file_, next_);
+        next_ = reinterpret_cast<const unsigned char*>(file_->_IO_read_ptr);
+        end_ = reinterpret_cast<const unsigned char*>(file_->_IO_read_end);
+        return c;
+    }
+
+    // The digits that begin the next eight bytes, where the buffer holds
+    // eight, all converted at once (most numbers of the input have nine
+    // digits, and this takes all but the first): taken, and put after those
+    // of value; how many, or -1 where the buffer holds fewer bytes.
+    [[gnu::always_inline]] int eight_digits(long long& value) {
+        if constexpr (std::endian::native != std::endian::little) return -1;
+        if (end_ - next_ < 8) return -1;
+        std::uint64_t word = 0;
+        std::memcpy(&word, next_, 8);
+        // Zero in each byte that is a digit: its high half 3, and still 3
+        // with 6 added, which carries out of 9. A byte that carries out of
+        // the byte itself is not a digit, and moves only bytes after it.
+        constexpr std::uint64_t high = 0xf0f0f0f0f0f0f0f0U;
+        constexpr std::uint64_t threes = 0x3030303030303030U;
+        const std::uint64_t other = ((word & high) ^ threes) | (((word + 0x0606060606060606U) & high) ^ threes);
+        const int digits = other == 0 ? 8 : std::countr_zero(other) / 8;
+        if (digits == 0) return 0;
+        // The digits moved up to the top, as if led by zeros, and summed in
+        // pairs, fours and eights: the first byte is the highest digit.
+        word <<= 8 * (8 - digits);
+        word = (word & 0x0f0f0f0f0f0f0f0fU) * 2561 >> 8;
+        word = (word & 0x00ff00ff00ff00ffU) * 6553601 >> 16;
+        word = (word & 0x0000ffff0000ffffU) * 42949672960001 >> 32;
+        value = value * tens[digits] + static_cast<long long>(word);
+        next_ += digits;
+        return digits;
+    }
+
+private:
+    static constexpr long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+    std::FILE* file_;
+    const unsigned char* next_;
+    const unsigned char* end_;
+};
+#else
+class in_place {
+public:
+    explicit in_place(std::FILE* file) : file_(file) {}
+    int next() { return next_byte(file_); }
+    static int eight_digits(long long& /*value*/) { return -1; }
+
+private:
+    std::FILE* file_;
+};
+#endif
 
 // Where a byte stands, as editors count: lines by LF from 1, columns from 1
 // in characters of UTF-8, a tab moving on to the next of the stops every
@@ -175,18 +259,21 @@ template <class watch> [[gnu::always_inline]] inline void skip_space(input& in, 
     if (!space(c)) return;
     long long line = in.at.line;
     long long column = in.at.column;
-    do {
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if (c == '\t') {
-            column = (column - 1) / 8 * 8 + 9;
-        } else {
-            ++column;
-        }
-        c = next_byte(in.file);
-        fetched(in, c, seen);
-    } while (space(c));
+    {
+        in_place bytes(in.file);
+        do {
+            if (c == '\n') {
+                ++line;
+                column = 1;
+            } else if (c == '\t') {
+                column = (column - 1) / 8 * 8 + 9;
+            } else {
+                ++column;
+            }
+            c = bytes.next();
+            fetched(in, c, seen);
+        } while (space(c));
+    }
     in.at = {line, column};
     in.more = 0;
     in.ahead = c;
@@ -233,16 +320,28 @@ template <class watch> [[gnu::always_inline]] inline met number(input& in, int& 
     const long long most = negative ? 2147483648LL : 2147483647LL;
     long long magnitude = 0;
     long long taken = 0; // digits, one column each
-    // The stream in a local, which the refill of its buffer cannot change:
-    // read from the record, it was loaded again for every digit.
-    std::FILE* const file = in.file;
-    do {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > most) too_big(in, field);
-        ++taken;
-        c = next_byte(file);
+    {
+        in_place bytes(in.file);
+        magnitude = c - '0';
+        taken = 1;
+        // Eight digits after the first at once, where nobody watches each byte.
+        if constexpr (!watched<watch>) taken += std::max(0, bytes.eight_digits(magnitude));
+        c = bytes.next();
         fetched(in, c, seen);
-    } while (digit(c));
+        // Nine digits cannot leave the range: only those after them are checked.
+        for (; digit(c) && taken < 9; ++taken) {
+            magnitude = magnitude * 10 + (c - '0');
+            c = bytes.next();
+            fetched(in, c, seen);
+        }
+        while (digit(c)) {
+            magnitude = magnitude * 10 + (c - '0');
+            if (magnitude > most) too_big(in, field);
+            ++taken;
+            c = bytes.next();
+            fetched(in, c, seen);
+        }
+    }
     in.at.column += taken;
     in.more = 0; // digits are ASCII
     in.ahead = c;
