@@ -250,7 +250,7 @@ inline std::string not_posed(const array<ant>& ants, const reading& r) {
     return "";
 }
 
-inline std::string too_wide(std::size_t needed, std::size_t width) {
+inline std::string too_wide(unsigned long long needed, std::size_t width) {
     return "the picture needs " + std::to_string(needed) + " columns, and there are " + std::to_string(width);
 }
 
@@ -268,7 +268,9 @@ inline void draw(std::ostream& out, const std::string& title, const array<ant>& 
     }
     // The time labels are as wide as the longest time, which is the length.
     const std::size_t margin = std::max<std::size_t>(2, std::to_string(l).size());
-    const std::size_t row_width = margin + 2 * static_cast<std::size_t>(l) + 4;
+    // In 64 bits, which a long stick's row needs where std::size_t has 32
+    // (the page's WebAssembly): nothing past this check is that long.
+    const unsigned long long row_width = margin + 2 * static_cast<unsigned long long>(l) + 4;
     if (row_width > how.width) {
         out << "  not drawn: " << too_wide(row_width, how.width) << '\n';
         return;
@@ -297,8 +299,8 @@ inline void draw(std::ostream& out, const std::string& title, const array<ant>& 
         }
     }
     const std::vector<std::string> told = legend(ants, falls, static_cast<int>(rows.size()) - 1, how.colour);
-    std::size_t needed = row_width;
-    for (const std::string& text : told) needed = std::max(needed, columns(text));
+    unsigned long long needed = row_width;
+    for (const std::string& text : told) needed = std::max<unsigned long long>(needed, columns(text));
     if (needed > how.width) {
         out << "  not drawn: " << too_wide(needed, how.width) << '\n';
         return;
