@@ -273,3 +273,37 @@ test('files dropped on the text area are batches of their own, after standard in
     assert.deepEqual(said, []);
     await page.close();
 });
+
+// The program in the page is the native one built where std::size_t has 32
+// bits: given --draw, as a shell would give it, a stick longer than 32 bits
+// of columns is refused in the same words, not drawn into a vector too long.
+test("the page's program draws as the native program does, on sticks whose pictures pass 32 bits", async () => {
+    const { page, said } = await open(browser.context, fileUrl);
+    const input = '2147483647 1 0 R\n1073741824 2 0 R 5 L\n10 1 3 R\n';
+    const shown = await page.evaluate(
+        (text) =>
+            new Promise((resolve) => {
+                const worker = new Worker(workerUrl);
+                const decoder = new TextDecoder();
+                const streams = { stdout: '', stderr: '' };
+                worker.onmessage = ({ data }) => {
+                    if (data.kind === 'output') streams[data.stream] += decoder.decode(data.bytes, { stream: true });
+                    if (data.kind === 'done') streams.status = data.status;
+                    if (data.kind === 'finished') {
+                        worker.terminate();
+                        resolve(streams);
+                    }
+                };
+                const bytes = new TextEncoder().encode(text);
+                worker.postMessage({ kind: 'run', id: 0, options: ['--draw'], batches: [{ name: null, bytes }] });
+            }),
+        input,
+    );
+    const expected = native(['--draw'], { input });
+    assert.equal(shown.stdout, expected.stdout);
+    assert.equal(shown.stderr, expected.stderr);
+    assert.equal(shown.status, expected.status);
+    assert.match(shown.stdout, /not drawn: the picture needs 4294967308 columns, and there are 160/);
+    assert.deepEqual(said, []);
+    await page.close();
+});
