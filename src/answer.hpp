@@ -25,8 +25,12 @@ inline void check_output(const std::ostream& out) {
 // which on a run of small instances cost as much as the reading.
 class answer_line {
 public:
+    // The words are copied with their closing zero, which the next part
+    // overwrites: then the compiler keeps "The last ant will fall down in "
+    // as two halves that meet, where 31 bytes were two 16-byte halves that
+    // overlap, read by lintian as "willl".
     template <std::size_t size> void add(const char (&words)[size]) {
-        std::memcpy(end_, words, size - 1);
+        std::memcpy(end_, words, size);
         end_ += size - 1;
     }
     // A start in 32 bits: converted in 32-bit arithmetic, which is cheaper.
