@@ -37,7 +37,7 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
     if (s.touching && space_character(seen.substr(0, i)))
         if (const ruling r = grouped_by_space(s, seen, i, ended); r.applies) return r.said;
     named_words n = named(seen.substr(0, i), s.field == wanted::heading, byte_at(seen, i));
-    if (n.write == '-') {
+    if (n.write == "-") {
         // A minus sign before digits makes a number the rules refuse; a dash
         // before anything else stands between items, to be deleted.
         if (i == seen.size() && !ended) return std::nullopt;

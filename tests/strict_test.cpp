@@ -372,13 +372,46 @@ std::vector<fault_row> likely_typos() {
         // it: named whole, as anywhere else (a full-width digit among them)
         {"\xEF\xA9\xA9\xA9"
          "10 1 3 R",
-         "", fault("1:1", "instance 1: '\xEF\xA9\xA9' (U+FA69) where a length should begin")},
+         "",
+         fault("1:1",
+               "instance 1: '\xEF\xA9\xA9' (U+FA69 CJK COMPATIBILITY IDEOGRAPH-FA69) where a length should begin")},
         {"\xEF\xBC\x93 1 2 R", "",
          fault("1:1",
                "instance 1: '\xEF\xBC\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a length should begin: write 3")},
         {"\xEF\xBB"
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
+        // characters named from the Unicode Character Database, with what
+        // they stand for
+        {"10 1 3 \xf0\x9d\x91\x85\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xf0\x9d\x91\x85' (U+1D445 MATHEMATICAL ITALIC CAPITAL R) is "
+                      "neither L nor R: write R")},
+        {"10 1 \xe2\x91\xa9 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xe2\x91\xa9' (U+2469 CIRCLED NUMBER TEN) where a position should begin: "
+                      "write 10")},
+        {"10 1 3 \xe2\x9e\xa1\xef\xb8\x8f\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x9e\xa1' (U+27A1 BLACK RIGHTWARDS ARROW) is neither L nor R: "
+                      "write R")},
+        {"10 1 3 \xe5\xb7\xa6\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe5\xb7\xa6' (U+5DE6 CJK UNIFIED IDEOGRAPH-5DE6) is neither L nor "
+                      "R: write L")},
+        {"10 1 3 \xe2\x85\xac\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x85\xac' (U+216C ROMAN NUMERAL FIFTY) is neither L nor R: "
+                      "write L")},
+        // characters that show nothing, by code point and name alone
+        {"10 1 3 \xa0R\n", "",
+         fault("1:8", "instance 1, ant 1: heading byte 0xa0 (U+00A0 NO-BREAK SPACE in Windows-1252) is neither L nor "
+                      "R: the input looks like Windows-1252; save it as UTF-8")},
+        {"10 1\xc2\x85"
+         "3 R\n",
+         "",
+         fault("1:5", "instance 1, ant 1: U+0085 (NEXT LINE) where a position should begin: a line end of some old "
+                      "systems; write a line feed")},
+        {"10 1 3 R\xc2\x85"
+         "10 1 4 L\n",
+         line(7, 3),
+         fault("1:9", "instance 2: U+0085 (NEXT LINE) where a length should begin: a line end of some old systems; "
+                      "write a line feed")},
         // the first byte of a mark, but not the second
         {"\xff"
          "10 1 3 R",
@@ -409,10 +442,14 @@ std::vector<fix> fixes(const std::string& message) {
     if (what.rfind('\'', 0) == 0) {
         f.item = what.substr(1, what.find('\'', 1) - 1);
     } else if (unsigned code = 0; std::sscanf(what.c_str(), "U+%X", &code) == 1) {
-        f.item = code < 0x800
-                     ? std::string{static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))}
-                     : std::string{static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
-                                   static_cast<char>(0x80 | (code & 0x3f))};
+        if (code < 0x800)
+            f.item = {static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))};
+        else if (code < 0x10000)
+            f.item = {static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
+                      static_cast<char>(0x80 | (code & 0x3f))};
+        else
+            f.item = {static_cast<char>(0xf0 | code >> 18), static_cast<char>(0x80 | ((code >> 12) & 0x3f)),
+                      static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
     } else {
         for (const std::string named : {"the entry ", "the length ", "the ant count ", "the position "}) {
             if (what.rfind(named, 0) != 0) continue;
@@ -425,7 +462,7 @@ std::vector<fix> fixes(const std::string& message) {
     for (std::size_t at = 0; (at = what.find("write ", at)) != std::string::npos; at += 6) {
         std::string write = what.substr(at + 6, what.find(';', at) - at - 6);
         if (write.rfind("white space for it: ", 0) == 0) write.erase(0, 20);
-        f.write = write == "a plain space" ? " " : write;
+        f.write = write == "a plain space" ? " " : write == "a line feed" ? "\n" : write;
         found.push_back(f);
     }
     if (what.find(": delete it") != std::string::npos) {
