@@ -117,7 +117,7 @@ const std::vector<advice_row>& rows() {
          "\xef\xbc\x8b"
          "3",
          false, subject::fault, "'\xef\xbc\x8b' (U+FF0B FULLWIDTH PLUS SIGN) where a position should begin: write +"},
-        {"a full-width letter as a heading", at(wanted::heading, "3", "position"), "\xef\xbc\xb2", false,
+        {"a full-width letter as a heading", at(wanted::heading, "3", "position"), "\xef\xbc\xb2\n", false,
          subject::fault,
          "heading '\xef\xbc\xb2' (U+FF32 FULLWIDTH LATIN CAPITAL LETTER R) is neither L nor R: write R"},
         {"an arrow as a heading", at(wanted::heading, "3", "position"), "\xe2\x86\x90", false, subject::fault,
@@ -186,6 +186,13 @@ const std::vector<advice_row>& rows() {
          subject::fault, "heading '\xe4\xb8\xad' (U+4E2D CJK UNIFIED IDEOGRAPH-4E2D) is neither L nor R"},
         {"an ideograph of an extension", at(wanted::position), "\xf0\xa0\x80\x80 ", false, subject::fault,
          "'\xf0\xa0\x80\x80' (U+20000 CJK UNIFIED IDEOGRAPH-20000) where a position should begin"},
+        // marks that combine with the number or heading before them
+        {"marks after a digit: a keycap", position_3_touching, "\xef\xb8\x8f\xe2\x83\xa3 R", false, subject::fault,
+         "U+FE0F U+20E3 (VARIATION SELECTOR-16, COMBINING ENCLOSING KEYCAP) after the position 3 combine with it: "
+         "delete them"},
+        {"a mark after a length", length_10_touching, "\xcc\x84 3", false, subject::fault,
+         "U+0304 (COMBINING MACRON) after the length 10 combines with it: delete it"},
+        {"marks, more to come", position_3_touching, "\xef\xb8\x8f", false, std::nullopt, ""},
         // digits grouped by a space
         {"thousands grouped by a narrow no-break space", length_10_touching,
          "\xe2\x80\xaf"
@@ -229,6 +236,30 @@ const std::vector<advice_row>& rows() {
          "heading 'Right' is a word: write R"},
         {"a heading before that runs on in no word", after_heading(wanted::position, 'R'), "L x", false, subject::fault,
          "'L' where a position should begin"},
+        // a heading that runs on in a letter of any script, named whole
+        {"a letter of another script run on from the heading before", after_heading(wanted::length, 'R'), "\xc3\xa9\n",
+         false, subject::before, "heading 'R\xc3\xa9' is a word: write R or L"},
+        {"the letter still cut short", after_heading(wanted::length, 'R'), "\xc3", false, std::nullopt, ""},
+        {"letters of other scripts on in the word", at(wanted::heading, "6", "position"), "Sa\xc4\x9f\n", false,
+         subject::fault, "heading 'Sa\xc4\x9f' is a word: write R or L"},
+        {"a mark on a letter of the word", after_heading(wanted::length, 'R'), "e\xcc\x81 ", false, subject::before,
+         "heading 'Re\xcc\x81' is a word: write R or L"},
+        {"a heading that is a letter of another script, run on", at(wanted::heading, "5", "position"),
+         "\xc3\x96l\xc3\xa7\xc3\xbc\n", false, subject::fault,
+         "heading '\xc3\x96l\xc3\xa7\xc3\xbc' is a word: write R or L"},
+        {"a letter of another script alone", at(wanted::heading, "5", "position"), "\xc3\x96\n", false, subject::fault,
+         "heading '\xc3\x96' (U+00D6 LATIN CAPITAL LETTER O WITH DIAERESIS) is neither L nor R"},
+        {"a word past 24 letters, cut between characters", after_heading(wanted::length, 'R'),
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3"
+         "\xa9"
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         false, subject::before,
+         "heading "
+         "'R\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9...' is a word: write R or "
+         "L"},
+        {"a mark right after the heading is no letter", after_heading(wanted::length, 'R'), "\xcc\x81\n", false,
+         subject::fault, "U+0301 (COMBINING ACUTE ACCENT) after the heading R combines with it: delete it"},
         // a unit or a word after a number
         {"a unit between a position and its heading", at(wanted::heading, "1", "position"), "cm R\n", false,
          subject::fault, "heading 'cm' is a unit before the heading R: delete it"},

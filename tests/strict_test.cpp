@@ -381,6 +381,21 @@ std::vector<fault_row> likely_typos() {
         {"\xEF\xBB"
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
+        // a heading that runs on in a letter of any script is a word, named
+        // whole, and its instance is not answered
+        {"10 1 5 R\xc3\xa9\n", "", fault("1:8", "instance 1, ant 1: heading 'R\xc3\xa9' is a word: write R or L")},
+        {"10 1 5 R\xc3\xbc"
+         "ckw\xc3\xa4rts\n",
+         "",
+         fault("1:8", "instance 1, ant 1: heading 'R\xc3\xbc"
+                      "ckw\xc3\xa4rts' is a word: write R or L")},
+        {"10 1 6 Sa\xc4\x9f\n", "", fault("1:8", "instance 1, ant 1: heading 'Sa\xc4\x9f' is a word: write R or L")},
+        {"10 1 3 R\n10 1 5 R\xc3\xa9", line(7, 3),
+         fault("2:8", "instance 2, ant 1: heading 'R\xc3\xa9' is a word: write R or L")},
+        {"10 2 1 R\xd0\xb8 5 L\n", "", fault("1:8", "instance 1, ant 1: heading 'R\xd0\xb8' is a word: write R or L")},
+        // what is no letter after the last heading: that instance is answered
+        {"10 1 3 R\xcc\x81\n", line(7, 3),
+         fault("1:9", "instance 2: U+0301 (COMBINING ACUTE ACCENT) after the heading R combines with it: delete it")},
         // characters named from the Unicode Character Database, with what
         // they stand for
         {"10 1 3 \xf0\x9d\x91\x85\n", "",
@@ -399,6 +414,11 @@ std::vector<fault_row> likely_typos() {
          fault("1:8", "instance 1, ant 1: heading '\xe2\x85\xac' (U+216C ROMAN NUMERAL FIFTY) is neither L nor R: "
                       "write L")},
         // characters that show nothing, by code point and name alone
+        {"10 1 3\xef\xb8\x8f\xe2\x83\xa3 R\n", "",
+         fault("1:7", "instance 1, ant 1: U+FE0F U+20E3 (VARIATION SELECTOR-16, COMBINING ENCLOSING KEYCAP) after "
+                      "the position 3 combine with it: delete them")},
+        {"10 1 3\xcc\x84 R\n", "",
+         fault("1:7", "instance 1, ant 1: U+0304 (COMBINING MACRON) after the position 3 combines with it: delete it")},
         {"10 1 3 \xa0R\n", "",
          fault("1:8", "instance 1, ant 1: heading byte 0xa0 (U+00A0 NO-BREAK SPACE in Windows-1252) is neither L nor "
                       "R: the input looks like Windows-1252; save it as UTF-8")},
@@ -423,8 +443,9 @@ TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
 
 // Where a message says what to write, what it says it is about, at its
 // place, and what to write there instead: one for each reading it names.
-// The item is quoted ('Right', a character), named by its code point, or
-// written out after "the entry " or "the length " and the like.
+// The item is quoted ('Right', a character), named by its code point (a run
+// of marks by each of theirs), or written out after "the entry ", "the
+// length " and the like.
 struct fix {
     long long line = 0;
     long long column = 0;
@@ -441,15 +462,19 @@ std::vector<fix> fixes(const std::string& message) {
     if (what.rfind("heading ", 0) == 0) what.erase(0, 8);
     if (what.rfind('\'', 0) == 0) {
         f.item = what.substr(1, what.find('\'', 1) - 1);
-    } else if (unsigned code = 0; std::sscanf(what.c_str(), "U+%X", &code) == 1) {
-        if (code < 0x800)
-            f.item = {static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))};
-        else if (code < 0x10000)
-            f.item = {static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
-                      static_cast<char>(0x80 | (code & 0x3f))};
-        else
-            f.item = {static_cast<char>(0xf0 | code >> 18), static_cast<char>(0x80 | ((code >> 12) & 0x3f)),
-                      static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
+    } else if (what.rfind("U+", 0) == 0) {
+        // One character, or a run of them (marks), each by its code point.
+        for (std::size_t at = 0; what.compare(at, 2, "U+") == 0; at = what.find(' ', at) + 1) {
+            const auto code = static_cast<unsigned>(std::stoul(what.substr(at + 2), nullptr, 16));
+            if (code < 0x800)
+                f.item += {static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))};
+            else if (code < 0x10000)
+                f.item += {static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
+                           static_cast<char>(0x80 | (code & 0x3f))};
+            else
+                f.item += {static_cast<char>(0xf0 | code >> 18), static_cast<char>(0x80 | ((code >> 12) & 0x3f)),
+                           static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
+        }
     } else {
         for (const std::string named : {"the entry ", "the length ", "the ant count ", "the position "}) {
             if (what.rfind(named, 0) != 0) continue;
@@ -465,7 +490,7 @@ std::vector<fix> fixes(const std::string& message) {
         f.write = write == "a plain space" ? " " : write == "a line feed" ? "\n" : write;
         found.push_back(f);
     }
-    if (what.find(": delete it") != std::string::npos) {
+    if (what.find(": delete it") != std::string::npos || what.find(": delete them") != std::string::npos) {
         f.write = "";
         found.push_back(f);
     }
