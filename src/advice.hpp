@@ -9,10 +9,11 @@
 // would change the words, advise() says not yet; once the bytes have ended,
 // it always speaks.
 //
-// The words for a heading in a word are in words.hpp.
+// The words for a heading in a word, for a number in another notation and for
+// the layout of the input are in words.hpp, notation.hpp and layout.hpp.
 //
-// Uses bytes.hpp, rules.hpp, spot.hpp, named.hpp, separated.hpp, words.hpp
-// and utf8.hpp.
+// Uses bytes.hpp, rules.hpp, spot.hpp, named.hpp, separated.hpp, words.hpp,
+// notation.hpp, layout.hpp and utf8.hpp.
 #pragma once
 
 #include <algorithm>
@@ -22,7 +23,9 @@
 #include <string_view>
 
 #include "bytes.hpp"
+#include "layout.hpp"
 #include "named.hpp"
+#include "notation.hpp"
 #include "rules.hpp"
 #include "separated.hpp"
 #include "spot.hpp"
@@ -83,7 +86,8 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
 // Where byte c stands where a number should begin, and one typo is far
 // likelier than any other, that typo, else nothing. A heading letter where a
 // header should begin says that the instance before may have more entries
-// than its count says.
+// than its count says. (Letters where the first header or entry should
+// begin are told by header_row().)
 inline std::string likely_typo(const spot& s, int c) {
     const std::string wanted = wanted_words(s.field);
     const bool header = s.field != wanted::position;
@@ -92,11 +96,6 @@ inline std::string likely_typo(const spot& s, int c) {
         return "heading " + shown(c) + " where " + wanted + " should begin: instance " +
                std::to_string(s.instance - 1) + " may have more entries than its count of " + std::to_string(s.count) +
                " says";
-    if (ascii_letter(c) && s.instance == 1 && s.field == wanted::length)
-        return shown(c) + " where a length should begin: the input has no header row, and begins with a number";
-    if (ascii_letter(c) && s.instance == 1 && s.ant == 1)
-        return shown(c) + " where a position should begin: the entries have no header row, and each begins with its "
-                          "position";
     return "";
 }
 
@@ -194,29 +193,46 @@ inline ruling slashes(const spot& s, std::string_view seen, bool ended) {
 }
 
 // What may stand where a position should begin: letters for digits, or a
-// heading, of an entry written heading first or after a header with no count.
+// heading, of an entry written heading first or after a header with no count,
+// or the first of a line of headings with the positions on the next.
 inline ruling at_a_position(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     if (ruling r = letters_for_digits(seen, ended); r.applies) return r;
+    if (heading_letter(c))
+        if (ruling r = headings_then_positions(s, seen, ended); r.applies) return r;
     if (heading_posed(c) || (s.ant == 1 && heading_letter(c))) return heading_first(s, seen, ended);
     return passes();
 }
 
-// What may stand right after a number where the next one should begin: a
-// separator, a list's semicolon or comma, or a word or a unit.
-inline ruling after_a_number(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
+// What may stand right after the digits of a number: scientific notation, a
+// letter O for a zero, an x between a length and a count, a separator, or a
+// list's semicolon or comma.
+inline ruling touching_a_number(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
     const int c = byte_at(seen, 0);
-    if (s.touching && (c == ';' || c == ','))
+    if (c == '.' || c == 'e' || c == 'E')
+        if (ruling r = scientific(s, seen, ended); r.applies) return r;
+    if (c == 'O' || c == 'o')
+        if (ruling r = o_for_zero(s, seen, ended); r.applies) return r;
+    if (ruling r = length_by_count(s, seen, ended); r.applies) return r;
+    if (c == ';' || c == ',')
         if (ruling r = listed(s, seen, ended); r.applies) return r;
-    if (s.touching && (c == '.' || c == ',')) return {true, separated(s, seen, ended, plain)};
-    if (s.after_number && ascii_letter(c)) return word_after_number(s, seen, ended);
+    if (c == '.' || c == ',') return {true, separated(s, seen, ended, plain)};
+    return passes();
+}
+
+// What may stand where a number should begin, where it is a letter of ASCII:
+// a number in words, a header row, or a word or a unit after a number.
+inline ruling a_letter(const spot& s, std::string_view seen, bool ended) {
+    if (ruling r = number_words(s, seen, ended); r.applies) return r;
+    if (ruling r = header_row(s, seen, ended); r.applies) return r;
+    if (s.after_number) return word_after_number(s, seen, ended);
     return passes();
 }
 
 // A byte where a number should begin: a heading where a position should be,
-// letters for digits, a heading before it running on in a word, a character
-// outside ASCII, a separator or a word after the number before, a comment,
-// or a typo.
+// letters for digits, a heading before it running on in a word, something
+// right after the digits of the number before, a character outside ASCII, a
+// word, a semicolon between entries, a comment, or a typo.
 inline std::optional<advice> no_number(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     const std::string plain = no_number_words(s, c);
@@ -227,11 +243,16 @@ inline std::optional<advice> no_number(const spot& s, std::string_view seen, boo
         if (!word) return std::nullopt;
         if (*word) return worded(std::string(1, s.heading), seen, 0, ended, subject::before, plain);
     }
+    if (s.touching)
+        if (const ruling r = touching_a_number(s, seen, ended, plain); r.applies) return r.said;
     if (c >= 0x80)
         return character(s, seen, ended, [&](const std::string& name) {
             return name + " where " + wanted_words(s.field) + " should begin";
         });
-    if (const ruling r = after_a_number(s, seen, ended, plain); r.applies) return r.said;
+    if (ascii_letter(c))
+        if (const ruling r = a_letter(s, seen, ended); r.applies) return r.said;
+    if (c == ';')
+        if (const ruling r = between_entries(s, seen, ended); r.applies) return r.said;
     if (c == '/')
         if (const ruling r = slashes(s, seen, ended); r.applies) return r.said;
     return advice{subject::fault, plain};
@@ -303,6 +324,7 @@ inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen,
     const std::string no_heading = "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)";
     if (digit(c)) {
         if (const ruling r = count_of_instances(s, seen, ended); r.applies) return r.said;
+        if (const ruling r = positions_then_headings(s, seen, ended); r.applies) return r.said;
         const shape found = header_and_entry(seen);
         if (found == shape::partial && !ended) return std::nullopt;
         if (found == shape::whole)
@@ -313,6 +335,10 @@ inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen,
     }
     if (digit(c) || c == '+' || c == '-') return advice{subject::after_number, no_heading};
     const std::string neither = neither_words(shown(c));
+    if (s.touching && (c == '.' || c == 'e' || c == 'E'))
+        if (const ruling r = scientific(s, seen, ended); r.applies) return r.said;
+    if (s.touching && (c == 'O' || c == 'o'))
+        if (const ruling r = o_for_zero(s, seen, ended); r.applies) return r.said;
     if (c >= 0x80) return heading_character(s, seen, ended);
     if (s.touching && c == ';')
         if (const ruling r = listed(s, seen, ended); r.applies) return r.said;

@@ -1,6 +1,7 @@
 // Advice on words where a number or a heading should be: a heading that runs
 // on in letters of any script (5 Right, 6 Sağ), named whole as written; a
-// word or a unit between a position and its heading, or after a number. Pure functions of the spot and
+// word or a unit between a position and its heading, or after a number; a
+// number written in English words (Ten, One). Pure functions of the spot and
 // the bytes seen, as advice.hpp's are: none yet where more bytes would change
 // the words.
 //
@@ -134,4 +135,46 @@ inline ruling word_after_number(const spot& s, std::string_view seen, bool ended
     if (!digit(next) && next != '-' && next != '+') return passes();
     return says({subject::fault, "'" + *run + "' after the " + s.number_field + " " + s.number + " is " +
                                      (unit(*run) ? "a unit" : "a word") + ": delete it"});
+}
+
+// The numbers that English writes in words, as a phone's keyboard or
+// dictation writes them (Ten, one, twenty-one): zero to nineteen, the tens,
+// and a ten and a unit joined by a hyphen, each in lower case, by its value.
+inline std::string english_number(int value) {
+    constexpr std::string_view units[] = {
+        "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
+        "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    constexpr std::string_view tens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    if (value < 20) return std::string(units[value]);
+    const std::string ten(tens[value / 10 - 2]);
+    return value % 10 == 0 ? ten : ten + "-" + std::string(units[value % 10]);
+}
+constexpr int english_numbers = 100;
+
+// A number written in English words where a number should begin (Ten 3,
+// One R): the word ends where no letter or hyphen goes on with it, and is
+// told with its number, or why the rules refuse that number. Letters that
+// begin no such word pass at once.
+inline ruling number_words(const spot& s, std::string_view seen, bool ended) {
+    std::string word;
+    std::size_t i = 0;
+    for (int b = byte_at(seen, 0); ascii_letter(b) || (b == '-' && i > 0); b = byte_at(seen, ++i))
+        word += static_cast<char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+    int value = -1;
+    bool begun = false;
+    for (int v = 0; v < english_numbers; ++v) {
+        const std::string written = english_number(v);
+        begun = begun || written.compare(0, word.size(), word) == 0;
+        if (written == word) value = v;
+    }
+    if (!begun) return passes();
+    if (i == seen.size() && !ended) return wait();
+    const std::optional<bool> more = runs_on_at(seen, i, ended);
+    if (!more) return wait();
+    if (*more || value < 0) return passes();
+    const std::string why = why_refused(field_name(s.field), value, s.length);
+    return says(
+        {subject::fault, "'" + std::string(seen.substr(0, i)) + "' where " + wanted_words(s.field) +
+                             " should begin: a number written in words; " +
+                             (why.empty() ? "write " + std::to_string(value) : std::to_string(value) + " " + why)});
 }

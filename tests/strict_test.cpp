@@ -45,8 +45,8 @@ std::vector<fault_row> first_faults() {
         // the typo that shifts the rest of a batch when nothing is examined
         {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("1:10", "instance 1, ant 2: 'q' where a position should begin")},
         {"x", "",
-         fault("1:1", "instance 1: 'x' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'x' where a length should begin: the first line of an instance is its length and "
+                      "its ant count")},
         {"10 1 3 R x", line(7, 3), fault("1:10", "instance 2: 'x' where a length should begin")},
         {"10 1 3 R 3 x", line(7, 3), fault("1:12", "instance 2: 'x' where the ant count should begin")},
         {"10 1 - 3 R", "", fault("1:6", "instance 1, ant 1: a sign with no digit after it where a position should be")},
@@ -206,8 +206,8 @@ std::vector<fault_row> likely_typos() {
                        "its count of 1 says")},
         // before the first instance there is none that could have more
         {"L 10 1 3 R\n", "",
-         fault("1:1", "instance 1: 'L' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'L' where a length should begin: the first line of an instance is its length and "
+                      "its ant count")},
         // comments
         {"# ants\n10 1 3 R\n", "",
          fault("1:1", "instance 1: '#' where a length should begin: the input has no comments")},
@@ -238,13 +238,15 @@ std::vector<fault_row> likely_typos() {
          fault("1:1", "instance 1: the header has a length but no ant count: 1 R reads as an ant's entry")},
         {"7 3 l 2 L\n", "",
          fault("1:1", "instance 1: the header has a length but no ant count: 3 l reads as an ant's entry")},
-        // a header row, as a spreadsheet writes one
+        // a header row, as a spreadsheet writes one; a slip of the finger
+        // where the first position should begin is none
         {"length count\n10 1\n3 R\n", "",
-         fault("1:1", "instance 1: 'l' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'length count' where a length should begin: ants reads no header row; the first "
+                      "line of an instance is its length and its ant count")},
         {"10 2\nx dir\n1 R\n5 L\n", "",
-         fault("2:1", "instance 1, ant 1: 'x' where a position should begin: the entries have no header row, and each "
-                      "begins with its position")},
+         fault("2:1", "instance 1, ant 1: 'x dir' where a position should begin: ants reads no header row; each line "
+                      "after an instance's first is an ant's position and heading")},
+        {"10 2\nq R\n5 L\n", "", fault("2:1", "instance 1, ant 1: 'q' where a position should begin")},
         // a count of instances on a line of its own, as many judges' files begin
         {"2\n10 2\n1 R\n5 L\n10 1\n3 R\n", "",
          fault("1:1", "instance 1: the input begins with 2 alone on its line, as files with a count of instances do: "
@@ -432,6 +434,48 @@ std::vector<fault_row> likely_typos() {
          line(7, 3),
          fault("1:9", "instance 2: U+0085 (NEXT LINE) where a length should begin: a line end of some old systems; "
                       "write a line feed")},
+        // numbers in scientific notation, with a letter O, in words, or
+        // grouped as India groups them; a length by a count
+        {"1.000000000000000000e+01 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 1.000000000000000000e+01 is written in scientific notation: write 10")},
+        {"1E+01 1 3 R\n", "", fault("1:1", "instance 1: the length 1E+01 is written in scientific notation: write 10")},
+        {"10 1 5e0 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 5e0 is written in scientific notation: write 5")},
+        {"10 2.5e-1 1 R 3 L\n", "",
+         fault("1:4", "instance 1: the ant count 2.5e-1 is written in scientific notation: it is not a whole number")},
+        {"1O 1 3 R\n", "", fault("1:1", "instance 1: the length 1O is written with a letter O for a zero: write 10")},
+        {"10 1 1O L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 1O is written with a letter O for a zero: write 10")},
+        {"Ten 3\n1 R\n5 L\n9 L\n", "",
+         fault("1:1", "instance 1: 'Ten' where a length should begin: a number written in words; write 10")},
+        {"10 two\n1 R\n5 L\n", "",
+         fault("1:4", "instance 1: 'two' where the ant count should begin: a number written in words; write 2")},
+        {"10 1\nOne R\n", "",
+         fault("2:1", "instance 1, ant 1: 'One' where a position should begin: a number written in words; write 1")},
+        {"10,00,000 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 10,00,000 is written with a separator: write 1000000")},
+        {"10x3\n1 R\n5 L\n9 L\n", "",
+         fault("1:1", "instance 1: the header 10x3 has 'x' between its length and its ant count: write 10 3")},
+        {"10\xc3\x97"
+         "2 1 R 5 L\n",
+         "",
+         fault("1:1", "instance 1: the header 10\xc3\x97"
+                      "2 has '\xc3\x97' between its length and its ant count: "
+                      "write 10 2")},
+        // the layout of an instance: headings and positions on lines of
+        // their own; semicolons between entries
+        {"10 3\nR L L\n1 5 9\n", "",
+         fault("2:1", "instance 1, ant 1: 'R' where a position should begin: the headings are on one line and the "
+                      "positions on the next; the entries go one to a line, position first (1 R)")},
+        {"10 3\n1 5 9\nR L L\n", "",
+         fault("2:1", "instance 1, ant 1: the positions are on one line and the headings on the next; the entries go "
+                      "one to a line, position first (1 R)")},
+        {"10 3\n1 R; 5 L; 9 L\n", "",
+         fault("2:4", "instance 1, ant 2: ';' after the heading R: entries are separated by white space, not "
+                      "semicolons")},
+        {"10 2 1 R ;5 L\n", "",
+         fault("1:10", "instance 1, ant 2: ';' where a position should begin: entries are separated by white space, "
+                       "not semicolons")},
         // the first byte of a mark, but not the second
         {"\xff"
          "10 1 3 R",
@@ -445,7 +489,7 @@ TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
 // place, and what to write there instead: one for each reading it names.
 // The item is quoted ('Right', a character), named by its code point (a run
 // of marks by each of theirs), or written out after "the entry ", "the
-// length " and the like.
+// length ", "the header " and the like.
 struct fix {
     long long line = 0;
     long long column = 0;
@@ -476,10 +520,11 @@ std::vector<fix> fixes(const std::string& message) {
                            static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
         }
     } else {
-        for (const std::string named : {"the entry ", "the length ", "the ant count ", "the position "}) {
+        for (const std::string named :
+             {"the entry ", "the length ", "the ant count ", "the position ", "the header "}) {
             if (what.rfind(named, 0) != 0) continue;
             const std::string rest = what.substr(named.size());
-            f.item = rest.substr(0, std::min(rest.find(" is "), rest.find(" groups ")));
+            f.item = rest.substr(0, std::min({rest.find(" is "), rest.find(" groups "), rest.find(" has ")}));
         }
     }
     // A word cut short by the message names only its beginning.
