@@ -158,6 +158,13 @@ def algorithmic_name(code):
     return None
 
 
+def spelled_in_letters(decomposition):
+    """Whether a compatibility mapping spells a character in ASCII letters
+    (ROMAN NUMERAL TWELVE is XII)."""
+    codes = [int(c, 16) for c in decomposition.split() if not c.startswith("<")]
+    return bool(codes) and all(chr(c).isascii() and chr(c).isalpha() for c in codes)
+
+
 def pointing(name):
     """The heading that an arrow or a pointer named so points to, or ''."""
     left = "LEFTWARDS" in name or "LEFT-POINTING" in name
@@ -195,10 +202,11 @@ for fields in read("UnicodeData.txt"):
         number = ascii_of or "-"
     elif ascii_of.isdigit():
         number = ascii_of
-    elif (cat in ("Nl", "No") and numeric.isdigit()
+    elif (cat in ("Nl", "No") and numeric.isdigit() and not spelled_in_letters(decomposition)
           and not decomposition.startswith(("<super>", "<sub>", "<fraction>"))):
-        # A number that a Roman numeral, a circled or a parenthesized number
-        # stands for; not a power, an index or a fraction.
+        # The number that a circled or a parenthesized number, or a digit of
+        # the dingbats, stands for; not a power, an index or a fraction, nor
+        # what Unicode maps to ASCII letters (a Roman numeral, Ⅼ for L).
         number = numeric
     if ascii_of in ("L", "R"):
         heading = ascii_of
