@@ -40,23 +40,23 @@ inline std::optional<advice> marks_after(const spot& s, std::string_view seen, b
     constexpr int most_named = 4;
     std::string codes;
     std::string names;
-    int count = 0;
-    for (std::size_t i = 0;; ++count) {
+    int marks = 0;
+    for (std::size_t i = 0;; ++marks) {
         if (i == seen.size() && !ended) return std::nullopt;
         const character_bytes c = i < seen.size() ? character_at(seen, i) : character_bytes{};
         if (c.cut && !ended) return std::nullopt;
         const char32_t u = c.size > 1 ? code_point(seen.substr(i, c.size)) : 0;
-        if (!mark(u)) break;
-        if (count < most_named) {
-            codes += (count > 0 ? " " : "") + code_words(u);
-            names += (count > 0 ? ", " : "") + name_of(u);
+        if (!combining_mark(u)) break;
+        if (marks < most_named) {
+            codes += (marks > 0 ? " " : "") + code_words(u);
+            names += (marks > 0 ? ", " : "") + name_of(u);
         }
         i += c.size;
     }
-    const std::string before = s.after_heading ? "the heading " + std::string(1, s.heading)
-                                               : std::string("the ") + s.number_field + " " + s.number;
-    return advice{subject::fault, codes + (count > most_named ? " ..." : "") + " (" + names + ") after " + before +
-                                      (count == 1 ? " combines with it: delete it" : " combine with it: delete them")};
+    const std::string what = s.after_heading ? "the heading " + std::string(1, s.heading)
+                                             : std::string("the ") + s.number_field + " " + s.number;
+    return advice{subject::fault, codes + (marks > most_named ? " ..." : "") + " (" + names + ") after " + what +
+                                      (marks == 1 ? " combines with it: delete it" : " combine with it: delete them")};
 }
 
 // A character outside ASCII begun by seen[0], named whole once it is, or by
@@ -71,7 +71,8 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
     if (i == seen.size() && !whole_character(seen.substr(0, i)) && !ended) return std::nullopt;
     if (s.touching && space_character(seen.substr(0, i)))
         if (const ruling r = grouped_by_space(s, seen, i, ended); r.applies) return r.said;
-    if ((s.touching || s.after_heading) && whole_character(seen.substr(0, i)) && mark(code_point(seen.substr(0, i))))
+    if ((s.touching || s.after_heading) && whole_character(seen.substr(0, i)) &&
+        combining_mark(code_point(seen.substr(0, i))))
         return marks_after(s, seen, ended);
     named_words n = named(seen.substr(0, i), s.field == wanted::heading, byte_at(seen, i));
     if (n.write == "-") {
@@ -308,40 +309,57 @@ inline ruling count_of_instances(const spot& s, std::string_view seen, bool ende
 // script with letters after it is a word (5 Ölçü), as an ASCII one is; any
 // other is named, with what to write for it.
 inline std::optional<advice> heading_character(const spot& s, std::string_view seen, bool ended) {
-    const std::optional<advice> named_words = character(s, seen, ended, neither_words);
+    std::optional<advice> named_words = character(s, seen, ended, neither_words);
     if (!named_words) return std::nullopt;
     const character_bytes c = character_at(seen, 0);
-    if (c.size < 2 || !letter(code_point(seen.substr(0, c.size)))) return named_words;
+    if (c.size < 2 || !letter_of_a_script(code_point(seen.substr(0, c.size)))) return named_words;
     return worded(std::string(seen.substr(0, c.size)), seen, c.size, ended, subject::fault, named_words->words, true);
 }
 
-// A heading other than L or R. A number there: the heading was left out, and
-// this is the next entry's position; or, where what follows reads as a header
-// and its first entry, the position and this number are the next header, and
-// the instance has fewer entries than its count says.
+// A number where a heading should be: the heading was left out, and this is
+// the next entry's position; or, where what follows reads as a header and
+// its first entry, the position and this number are the next header, and
+// the instance has fewer entries than its count says; or a count of
+// instances, or the positions of the instance on one line, began the input.
+inline ruling number_for_heading(const spot& s, std::string_view seen, bool ended) {
+    if (ruling r = count_of_instances(s, seen, ended); r.applies) return r;
+    if (ruling r = positions_then_headings(s, seen, ended); r.applies) return r;
+    const shape found = header_and_entry(seen);
+    if (found == shape::partial && !ended) return wait();
+    if (found == shape::whole)
+        return says({subject::before, s.number + " " + std::string(seen.substr(0, seen.find_first_of(" \n"))) +
+                                          " reads as a header: the instance may have fewer entries than its count "
+                                          "of " +
+                                          std::to_string(s.count) + " says"});
+    return passes();
+}
+
+// What may stand right after the digits of a position, where its heading
+// should be: scientific notation, a letter O for a zero, or a list's
+// semicolon.
+inline ruling touching_a_position(const spot& s, std::string_view seen, bool ended) {
+    const int c = byte_at(seen, 0);
+    if (c == '.' || c == 'e' || c == 'E')
+        if (ruling r = scientific(s, seen, ended); r.applies) return r;
+    if (c == 'O' || c == 'o')
+        if (ruling r = o_for_zero(s, seen, ended); r.applies) return r;
+    if (c == ';') return listed(s, seen, ended);
+    return passes();
+}
+
+// A heading other than L or R: a number, a character outside ASCII, a word,
+// something right after the digits of the position, or a separator.
 inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
-    const std::string no_heading = "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)";
-    if (digit(c)) {
-        if (const ruling r = count_of_instances(s, seen, ended); r.applies) return r.said;
-        if (const ruling r = positions_then_headings(s, seen, ended); r.applies) return r.said;
-        const shape found = header_and_entry(seen);
-        if (found == shape::partial && !ended) return std::nullopt;
-        if (found == shape::whole)
-            return advice{subject::before, s.number + " " + std::string(seen.substr(0, seen.find_first_of(" \n"))) +
-                                               " reads as a header: the instance may have fewer entries than its "
-                                               "count of " +
-                                               std::to_string(s.count) + " says"};
-    }
-    if (digit(c) || c == '+' || c == '-') return advice{subject::after_number, no_heading};
+    if (digit(c))
+        if (const ruling r = number_for_heading(s, seen, ended); r.applies) return r.said;
+    if (digit(c) || c == '+' || c == '-')
+        return advice{subject::after_number,
+                      "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)"};
     const std::string neither = neither_words(shown(c));
-    if (s.touching && (c == '.' || c == 'e' || c == 'E'))
-        if (const ruling r = scientific(s, seen, ended); r.applies) return r.said;
-    if (s.touching && (c == 'O' || c == 'o'))
-        if (const ruling r = o_for_zero(s, seen, ended); r.applies) return r.said;
+    if (s.touching)
+        if (const ruling r = touching_a_position(s, seen, ended); r.applies) return r.said;
     if (c >= 0x80) return heading_character(s, seen, ended);
-    if (s.touching && c == ';')
-        if (const ruling r = listed(s, seen, ended); r.applies) return r.said;
     if (ascii_letter(c))
         return worded(std::string(1, static_cast<char>(c)), seen, 1, ended, subject::fault, neither, true);
     if (s.touching && (c == '.' || c == ',')) return separated(s, seen, ended, neither);

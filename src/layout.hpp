@@ -38,40 +38,64 @@ inline std::optional<bool> number_at(std::string_view seen, std::size_t i, bool 
 // beside the 1, L R two headings), with a line after it that begins with a
 // number (length count / 10 1). A letter where the first length should
 // begin says what the format is; elsewhere it is told plainly.
+// The names on the line that begins seen, each a letter first, then letters,
+// digits, points, hyphens or underscores, between white space, commas or
+// semicolons: how many, whether each is of one letter, and where the line
+// ends (a line feed, where white space is one byte); not a row where
+// anything else stands on it, as soon as it does. None yet where the line
+// may go on.
+struct names_line {
+    bool row = true;
+    int names = 0;
+    bool one_letter_each = true;
+    std::size_t end = 0;
+};
+
+// Where the name begun at seen[i] ends; none yet where it may go on.
+inline std::optional<std::size_t> name_end(std::string_view seen, std::size_t i, bool ended) {
+    for (std::size_t more = 1; more > 0; i += more) {
+        const std::optional<std::size_t> part = word_part(seen, i, ended, true);
+        if (!part) return std::nullopt;
+        const int b = byte_at(seen, i);
+        more = *part > 0 || !(digit(b) || b == '_' || b == '-') ? *part : 1;
+    }
+    return i;
+}
+
+inline std::optional<names_line> names_at(std::string_view seen, bool ended) {
+    names_line line;
+    std::size_t i = 0;
+    while (line.row && i < seen.size() && seen[i] != '\n') {
+        const std::size_t first = i;
+        const std::optional<std::size_t> lead = seen[i] == '.' ? 0 : word_part(seen, i, ended, false);
+        if (!lead) return std::nullopt;
+        const std::optional<std::size_t> end = *lead > 0 ? name_end(seen, i + *lead, ended) : i;
+        if (!end || (*end == seen.size() && !ended)) return std::nullopt;
+        i = *end;
+        line.row = *lead > 0 && (i == seen.size() || space(seen[i]) || seen[i] == ',' || seen[i] == ';');
+        ++line.names;
+        line.one_letter_each = line.one_letter_each && characters_in(seen.substr(first, i - first)) == 1;
+        while (i < seen.size() && (seen[i] == ' ' || seen[i] == ',' || seen[i] == ';')) ++i;
+    }
+    if (line.row && i == seen.size() && !ended) return std::nullopt;
+    line.end = i;
+    return line;
+}
+
 inline ruling header_row(const spot& s, std::string_view seen, bool ended) {
     const bool length = s.field == wanted::length && s.instance == 1;
     const bool entry = s.field == wanted::position && s.ant == 1 && s.fault_line > s.count_line;
     if (!length && !entry) return passes();
-    int names = 0;
-    bool all_letters = true;
-    bool row = true;
-    std::size_t i = 0;
-    while (row && i < seen.size() && seen[i] != '\n') {
-        const std::size_t first = i;
-        const std::optional<std::size_t> lead = seen[i] == '.' ? 0 : word_part(seen, i, ended, false);
-        if (!lead) return wait();
-        row = *lead > 0;
-        for (std::size_t more = *lead; more > 0; i += more) {
-            const std::optional<std::size_t> part = word_part(seen, i, ended, true);
-            if (!part) return wait();
-            const int b = byte_at(seen, i);
-            more = *part > 0 || !(digit(b) || b == '_' || b == '-') ? *part : 1;
-        }
-        if (i == seen.size() && !ended) return wait();
-        ++names;
-        all_letters = all_letters && characters_in(seen.substr(first, i - first)) == 1;
-        row = row && (i == seen.size() || space(seen[i]) || seen[i] == ',' || seen[i] == ';');
-        while (i < seen.size() && (seen[i] == ' ' || seen[i] == ',' || seen[i] == ';')) ++i;
-    }
-    if (row && i == seen.size() && !ended) return wait();
-    if (row && names >= 2 && !all_letters) {
-        const std::optional<bool> then_number = number_at(seen, i + 1, ended);
+    const std::optional<names_line> line = names_at(seen, ended);
+    if (!line) return wait();
+    if (line->row && line->names >= 2 && !line->one_letter_each) {
+        const std::optional<bool> then_number = number_at(seen, line->end + 1, ended);
         if (!then_number) return wait();
+        const std::string names(seen.substr(0, seen.find_last_not_of(" ,;", line->end - 1) + 1));
         if (*then_number)
-            return says(
-                {subject::fault, "'" + as_named(std::string(seen.substr(0, seen.find_last_not_of(" ,;", i - 1) + 1))) +
-                                     "' where " + wanted_words(s.field) + " should begin: ants reads no header row; " +
-                                     (length ? format_words : entry_format_words)});
+            return says({subject::fault, "'" + as_named(names) + "' where " + wanted_words(s.field) +
+                                             " should begin: ants reads no header row; " +
+                                             (length ? format_words : entry_format_words)});
     }
     if (length && ascii_letter(byte_at(seen, 0)))
         return says({subject::fault, shown(seen[0]) + " where a length should begin: " + format_words});

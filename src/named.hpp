@@ -64,9 +64,9 @@ inline std::string name_of(char32_t u) {
         }
         return name;
     }
-    for (const named_range& r : named_ranges)
-        if (u >= r.first && u <= r.last) return character_prefixes[r.prefix] + code_words(u).substr(2);
-    return name;
+    const auto* r = std::find_if(std::begin(named_ranges), std::end(named_ranges),
+                                 [u](const named_range& range) { return u >= range.first && u <= range.last; });
+    return r == std::end(named_ranges) ? name : character_prefixes[r->prefix] + code_words(u).substr(2);
 }
 
 // Whether code point u shows nothing by itself, so that a message names it

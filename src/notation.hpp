@@ -42,41 +42,60 @@ inline std::optional<std::string> scientific_value(const std::string& whole, con
     return first == std::string::npos ? "0" : value.substr(first);
 }
 
+// The exponent of a number in scientific notation, at seen[i] on: e or E,
+// a sign or none, and digits, read as the reading without --strict reads
+// them, up to the one that takes them out of 32 bits; none where there is
+// none, and none yet where more bytes would tell.
+struct exponent_read {
+    enum { none, waiting, found } state = none;
+    std::size_t digits_at = 0; // where its digits begin
+    digit_run power;
+    long long value = 0; // past any that a number within 32 bits needs, where it is cut
+};
+
+inline exponent_read exponent_at(const spot& s, std::string_view seen, std::size_t i, bool ended) {
+    exponent_read read;
+    exponent_read waiting;
+    waiting.state = exponent_read::waiting;
+    if (byte_at(seen, i) != 'e' && byte_at(seen, i) != 'E') return read;
+    std::size_t k = i + 1;
+    const bool negative = byte_at(seen, k) == '-';
+    if (byte_at(seen, k) == '-' || byte_at(seen, k) == '+') ++k;
+    if (k >= seen.size() && !ended) return waiting;
+    if (!digit(byte_at(seen, k))) return read;
+    read.digits_at = k;
+    read.power = digits_at(seen, k, s.whole_digits);
+    if (k == seen.size() && !ended && !read.power.cut) return waiting;
+    constexpr long long past_any = 1000000;
+    for (const char d : read.power.digits) read.value = std::min(read.value * 10 + (d - '0'), past_any);
+    if (read.power.cut) read.value = past_any;
+    if (negative) read.value = -read.value;
+    read.state = exponent_read::found;
+    return read;
+}
+
 // A number in scientific notation: right after the digits of the number
-// before, a point and digits or none, then e or E, a sign or none, and
-// digits. The digits after the point and those of the exponent are read as
-// the reading without --strict reads them, up to the one that takes them out
-// of 32 bits; an exponent cut there is past any value that fits.
+// before, a point and digits or none, then an exponent. The digits after the
+// point are read as the reading without --strict reads them too; cut at 32
+// bits, they are told as the separator's.
 inline ruling scientific(const spot& s, std::string_view seen, bool ended) {
     std::size_t i = 0;
     std::string fraction;
     if (seen[0] == '.') {
         i = 1;
-        if (i == seen.size() && !ended) return wait();
         const digit_run run = digits_at(seen, i, s.whole_digits);
         if (run.cut) return passes();
         fraction = run.digits;
         if (i == seen.size() && !ended) return wait();
     }
-    if (byte_at(seen, i) != 'e' && byte_at(seen, i) != 'E') return passes();
-    std::size_t k = i + 1;
-    if (k >= seen.size() && !ended) return wait();
-    const bool negative = byte_at(seen, k) == '-';
-    if (byte_at(seen, k) == '-' || byte_at(seen, k) == '+') ++k;
-    if (k >= seen.size() && !ended) return wait();
-    if (!digit(byte_at(seen, k))) return passes();
-    const std::size_t power_at = k;
-    const digit_run power = digits_at(seen, k, s.whole_digits);
-    if (k == seen.size() && !ended && !power.cut) return wait();
-    long long exponent = 0;
-    for (const char d : power.digits) exponent = std::min(exponent * 10 + (d - '0'), 1000000LL);
-    if (power.cut) exponent = 1000000;
-    const char sign = s.number[0] == '-' || s.number[0] == '+' ? s.number[0] : 0;
-    const std::string whole = sign ? s.number.substr(1) : s.number;
-    const std::optional<std::string> value = scientific_value(whole, fraction, negative ? -exponent : exponent);
-    const std::string written_as = std::string("the ") + s.number_field + " " + s.number +
-                                   std::string(seen.substr(0, power_at)) + power.digits + (power.cut ? "..." : "");
-    std::string words = written_as + " is written in scientific notation: ";
+    const exponent_read e = exponent_at(s, seen, i, ended);
+    if (e.state == exponent_read::waiting) return wait();
+    if (e.state == exponent_read::none) return passes();
+    const char sign = s.number[0] == '-' || s.number[0] == '+' ? s.number[0] : '\0';
+    const std::optional<std::string> value = scientific_value(sign ? s.number.substr(1) : s.number, fraction, e.value);
+    std::string words = std::string("the ") + s.number_field + " " + s.number +
+                        std::string(seen.substr(0, e.digits_at)) + e.power.digits + (e.power.cut ? "..." : "") +
+                        " is written in scientific notation: ";
     if (!value)
         words += "it is not a whole number";
     else if (value->size() > 20)
@@ -125,10 +144,10 @@ inline ruling length_by_count(const spot& s, std::string_view seen, bool ended) 
     const std::size_t end = within_32_bits(seen, i);
     if (digit(byte_at(seen, end))) return passes();
     if (end == seen.size() && !ended) return wait();
-    const std::string count(seen.substr(i, end - i));
-    const std::string why = why_refused(count_name, count, 0);
+    const std::string written_count(seen.substr(i, end - i));
+    const std::string why = why_refused(count_name, written_count, 0);
     return says({subject::before, "the header " + s.number + std::string(seen.substr(0, end)) + " has '" +
                                       std::string(seen.substr(0, i)) + "' between its length and its ant count: " +
-                                      (why.empty() ? "write " + s.number + " " + count
-                                                   : std::string(count_name) + " " + count + " " + why)});
+                                      (why.empty() ? "write " + s.number + " " + written_count
+                                                   : std::string(count_name) + " " + written_count + " " + why)});
 }

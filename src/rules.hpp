@@ -93,10 +93,11 @@ template <std::size_t n> bool in_ranges(const code_range (&ranges)[n], char32_t 
                                          [](char32_t code, const code_range& r) { return code < r.first; });
     return found != std::begin(ranges) && u <= (found - 1)->last;
 }
-inline bool letter(char32_t u) { return u < 0x80 ? ascii_letter(static_cast<int>(u)) : in_ranges(letter_ranges, u); }
-inline bool mark(char32_t u) { return u >= 0x80 && in_ranges(mark_ranges, u); }
-inline bool runs_on(char32_t u) { return letter(u) || u == '.'; }
-inline bool goes_on_in_word(char32_t u) { return runs_on(u) || mark(u); }
+inline bool letter_of_a_script(char32_t u) {
+    return u < 0x80 ? ascii_letter(static_cast<int>(u)) : in_ranges(letter_ranges, u);
+}
+inline bool combining_mark(char32_t u) { return u >= 0x80 && in_ranges(mark_ranges, u); }
+inline bool runs_on(char32_t u) { return letter_of_a_script(u) || u == '.'; }
 
 // Whether byte c may begin what a heading runs on in: a letter of ASCII, a
 // point, or the first byte of a character of UTF-8, which may be a letter.
@@ -107,8 +108,8 @@ constexpr bool may_run_on(int c) { return ascii_letter(c) || c == '.' || utf8_le
 // A run of characters that a heading began: a word where it has more than
 // one character and is not headings run together.
 inline bool is_word(std::string_view run) {
-    const auto count = std::count_if(run.begin(), run.end(), [](char b) { return (b & 0xc0) != 0x80; });
-    return count > 1 && run.find_first_not_of("LRlr") != std::string_view::npos;
+    const auto n = std::count_if(run.begin(), run.end(), [](char b) { return (b & 0xc0) != 0x80; });
+    return n > 1 && run.find_first_not_of("LRlr") != std::string_view::npos;
 }
 
 // One ant to a position: in ants sorted by position, the first of two that

@@ -128,6 +128,14 @@ struct indian_groups {
     std::vector<std::string> groups;
 };
 
+// Whether a comma and a digit stand at seen[i]; none yet where the bytes seen
+// end before they tell.
+inline std::optional<bool> comma_then_digit(std::string_view seen, std::size_t i, bool ended) {
+    if (byte_at(seen, i) != ',') return i >= seen.size() && !ended ? std::nullopt : std::optional<bool>(false);
+    if (i + 1 >= seen.size() && !ended) return std::nullopt;
+    return digit(byte_at(seen, i + 1));
+}
+
 inline std::optional<indian_groups> grouped_as_in_india(const spot& s, std::string_view seen, bool ended) {
     const std::size_t lead = s.number.find_first_not_of("+-");
     if (seen[0] != ',' || lead == std::string::npos || s.number.size() - lead > 2) return indian_groups{};
@@ -135,21 +143,17 @@ inline std::optional<indian_groups> grouped_as_in_india(const spot& s, std::stri
     for (std::size_t i = 1;;) {
         std::size_t end = i;
         while (digit(byte_at(seen, end))) ++end;
-        if (end == seen.size() && !ended) return std::nullopt;
-        const std::size_t size = end - i;
-        if (size == 3 && !read.groups.empty()) {
-            // The last group: no comma and digit after it, as a fourth
-            // group of three would be thousands again.
-            if (byte_at(seen, end) == ',' && end + 1 >= seen.size() && !ended) return std::nullopt;
-            if (byte_at(seen, end) == ',' && digit(byte_at(seen, end + 1))) return indian_groups{};
-            read.groups.emplace_back(seen.substr(i, size));
-            read.found = true;
+        const std::optional<bool> more = comma_then_digit(seen, end, ended);
+        if (!more) return std::nullopt;
+        read.groups.emplace_back(seen.substr(i, end - i));
+        // The last group is of three, with no comma and digit after it, as
+        // a fourth group of three would be thousands again; those before it
+        // of two.
+        if (end - i == 3 && read.groups.size() > 1) {
+            read.found = !*more;
             return read;
         }
-        if (size != 2 || byte_at(seen, end) != ',') return indian_groups{};
-        if (end + 1 >= seen.size() && !ended) return std::nullopt;
-        if (!digit(byte_at(seen, end + 1))) return indian_groups{};
-        read.groups.emplace_back(seen.substr(i, size));
+        if (end - i != 2 || !*more) return indian_groups{};
         i = end + 1;
     }
 }

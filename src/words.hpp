@@ -30,7 +30,7 @@ inline std::optional<std::size_t> word_part(std::string_view seen, std::size_t i
     if (c.cut && !ended) return std::nullopt;
     if (c.size == 0) return 0;
     const char32_t u = c.size == 1 ? static_cast<unsigned char>(seen[i]) : code_point(seen.substr(i, c.size));
-    return runs_on(u) || (marks && mark(u)) ? c.size : 0;
+    return runs_on(u) || (marks && combining_mark(u)) ? c.size : 0;
 }
 
 // Whether a heading at seen[i - 1] runs on in what stands at seen[i]; none
