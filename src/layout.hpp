@@ -31,15 +31,8 @@ inline std::optional<bool> number_at(std::string_view seen, std::size_t i, bool 
     return digit(byte_at(seen, d));
 }
 
-// A header row where an instance's first line or its first entry should
-// begin: a line of two or more names (a letter first, then letters, digits,
-// points, hyphens or underscores) between white space, commas or
-// semicolons, not all of them single letters (q R is an entry with a slip
-// beside the 1, L R two headings), with a line after it that begins with a
-// number (length count / 10 1). A letter where the first length should
-// begin says what the format is; elsewhere it is told plainly.
 // The names on the line that begins seen, each a letter first, then letters,
-// digits, points, hyphens or underscores, between white space, commas or
+// points, hyphens or underscores, between white space, commas or
 // semicolons: how many, whether each is of one letter, and where the line
 // ends (a line feed, where white space is one byte); not a row where
 // anything else stands on it, as soon as it does. None yet where the line
@@ -57,7 +50,7 @@ inline std::optional<std::size_t> name_end(std::string_view seen, std::size_t i,
         const std::optional<std::size_t> part = word_part(seen, i, ended, true);
         if (!part) return std::nullopt;
         const int b = byte_at(seen, i);
-        more = *part > 0 || !(digit(b) || b == '_' || b == '-') ? *part : 1;
+        more = *part > 0 || !(b == '_' || b == '-') ? *part : 1;
     }
     return i;
 }
@@ -82,6 +75,14 @@ inline std::optional<names_line> names_at(std::string_view seen, bool ended) {
     return line;
 }
 
+// A header row where an instance's first line or its first entry should
+// begin: a line of two or more names (a letter first, then letters, points,
+// hyphens or underscores; no digits, which the reading without --strict
+// reads as numbers) between white space, commas or semicolons, not all of
+// them single letters (q R is an entry with a slip beside the 1, L R two
+// headings), with a line after it that begins with a number (length count /
+// 10 1). A letter where the first length should begin says what the format
+// is; elsewhere it is told plainly.
 inline ruling header_row(const spot& s, std::string_view seen, bool ended) {
     const bool length = s.field == wanted::length && s.instance == 1;
     const bool entry = s.field == wanted::position && s.ant == 1 && s.fault_line > s.count_line;

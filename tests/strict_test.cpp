@@ -247,6 +247,9 @@ std::vector<fault_row> likely_typos() {
          fault("2:1", "instance 1, ant 1: 'x dir' where a position should begin: ants reads no header row; each line "
                       "after an instance's first is an ant's position and heading")},
         {"10 2\nq R\n5 L\n", "", fault("2:1", "instance 1, ant 1: 'q' where a position should begin")},
+        // digits after a letter are a number, which the reading without
+        // --strict stops at past 32 bits: no name of a header row
+        {"10 2\nq R77777777777\n5 L\n", "", fault("2:1", "instance 1, ant 1: 'q' where a position should begin")},
         // a count of instances on a line of its own, as many judges' files begin
         {"2\n10 2\n1 R\n5 L\n10 1\n3 R\n", "",
          fault("1:1", "instance 1: the input begins with 2 alone on its line, as files with a count of instances do: "
