@@ -22,24 +22,19 @@
 
 // The digits of a number in scientific notation, whole and fraction, times
 // ten to the power exponent: the digits of its value, or none where it is
-// not whole. More digits than any number within 32 bits has are left at
-// that: the value does not fit, however many more there are.
+// not whole. Past the digits written, a value takes at most 64 zeros more:
+// it does not fit, however many more there are.
 inline std::optional<std::string> scientific_value(const std::string& whole, const std::string& fraction,
                                                    long long exponent) {
     const std::string digits = whole + fraction;
+    if (digits.find_first_not_of('0') == std::string::npos) return "0";
     const long long point = static_cast<long long>(whole.size()) + exponent;
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    if (zero) return "0";
-    std::string value;
-    if (point > 0) {
-        const auto taken = static_cast<std::size_t>(std::min<long long>(point, 64));
-        value = digits.substr(0, taken);
-        value.append(taken > digits.size() ? taken - digits.size() : 0, '0');
-    }
-    const std::size_t rest = point > 0 ? static_cast<std::size_t>(std::min<long long>(point, 64)) : 0;
-    if (rest < digits.size() && digits.find_first_not_of('0', rest) != std::string::npos) return std::nullopt;
-    const std::size_t first = value.find_first_not_of('0');
-    return first == std::string::npos ? "0" : value.substr(first);
+    if (point <= 0) return std::nullopt;
+    std::string value = digits.substr(0, static_cast<std::size_t>(std::min<long long>(point, 1LL << 20)));
+    if (value.size() < digits.size() && digits.find_first_not_of('0', value.size()) != std::string::npos)
+        return std::nullopt;
+    value.append(static_cast<std::size_t>(std::min<long long>(point - static_cast<long long>(value.size()), 64)), '0');
+    return value.substr(value.find_first_not_of('0'));
 }
 
 // The exponent of a number in scientific notation, at seen[i] on: e or E,

@@ -444,6 +444,8 @@ const std::vector<advice_row>& rows() {
          "the length 1.5e-1 is written in scientific notation: it is not a whole number"},
         {"whole after all", at(wanted::count, "1", "length", true), ".25e2 ", false, subject::before,
          "the length 1.25e2 is written in scientific notation: write 125"},
+        {"its leading zeros", at(wanted::count, "0", "length", true), ".05e2 ", false, subject::before,
+         "the length 0.05e2 is written in scientific notation: write 5"},
         {"a negative one", at(wanted::count, "-1", "length", true), "e1 ", false, subject::before,
          "the length -1e1 is written in scientific notation: -10 is below 0"},
         {"past 32 bits", at(wanted::count, "1", "length", true), "e99 ", false, subject::before,
