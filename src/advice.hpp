@@ -9,7 +9,11 @@
 // would change the words, advise() says not yet; once the bytes have ended,
 // it always speaks.
 //
-// Uses bytes.hpp, rules.hpp, spot.hpp, named.hpp, separated.hpp and utf8.hpp.
+// The words for a heading in a word, for a number in another notation and for
+// the layout of the input are in words.hpp, notation.hpp and layout.hpp.
+//
+// Uses bytes.hpp, rules.hpp, spot.hpp, named.hpp, separated.hpp, words.hpp,
+// notation.hpp, layout.hpp and utf8.hpp.
 #pragma once
 
 #include <algorithm>
@@ -19,16 +23,47 @@
 #include <string_view>
 
 #include "bytes.hpp"
+#include "layout.hpp"
 #include "named.hpp"
+#include "notation.hpp"
 #include "rules.hpp"
 #include "separated.hpp"
 #include "spot.hpp"
 #include "utf8.hpp"
+#include "words.hpp"
+
+// Marks that combine with the number or the heading right before them (a
+// variation selector and a keycap after a digit, an accent on a heading),
+// from seen[0] on: named by code point and name, never shown, and to be
+// deleted, all of them. None yet where more may follow.
+inline std::optional<advice> marks_after(const spot& s, std::string_view seen, bool ended) {
+    constexpr int most_named = 4;
+    std::string codes;
+    std::string names;
+    int marks = 0;
+    for (std::size_t i = 0;; ++marks) {
+        if (i == seen.size() && !ended) return std::nullopt;
+        const character_bytes c = i < seen.size() ? character_at(seen, i) : character_bytes{};
+        if (c.cut && !ended) return std::nullopt;
+        const char32_t u = c.size > 1 ? code_point(seen.substr(i, c.size)) : 0;
+        if (!combining_mark(u)) break;
+        if (marks < most_named) {
+            codes += (marks > 0 ? " " : "") + code_words(u);
+            names += (marks > 0 ? ", " : "") + name_of(u);
+        }
+        i += c.size;
+    }
+    const std::string what = s.after_heading ? "the heading " + std::string(1, s.heading)
+                                             : std::string("the ") + s.number_field + " " + s.number;
+    return advice{subject::fault, codes + (marks > most_named ? " ..." : "") + " (" + names + ") after " + what +
+                                      (marks == 1 ? " combines with it: delete it" : " combine with it: delete them")};
+}
 
 // A character outside ASCII begun by seen[0], named whole once it is, or by
 // its first byte where it is broken off or begins none, in the words that
 // say() makes of that name; right after a number, a space that groups its
-// digits as thousands.
+// digits as thousands; right after a number or a heading, marks that
+// combine with it.
 template <class words> std::optional<advice> character(const spot& s, std::string_view seen, bool ended, words say) {
     std::size_t i = 1;
     while (i < seen.size() && !whole_character(seen.substr(0, i)) && continues(seen.substr(0, i), byte_at(seen, i)))
@@ -36,8 +71,11 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
     if (i == seen.size() && !whole_character(seen.substr(0, i)) && !ended) return std::nullopt;
     if (s.touching && space_character(seen.substr(0, i)))
         if (const ruling r = grouped_by_space(s, seen, i, ended); r.applies) return r.said;
+    if ((s.touching || s.after_heading) && whole_character(seen.substr(0, i)) &&
+        combining_mark(code_point(seen.substr(0, i))))
+        return marks_after(s, seen, ended);
     named_words n = named(seen.substr(0, i), s.field == wanted::heading, byte_at(seen, i));
-    if (n.write == '-') {
+    if (n.write == "-") {
         // A minus sign before digits makes a number the rules refuse; a dash
         // before anything else stands between items, to be deleted.
         if (i == seen.size() && !ended) return std::nullopt;
@@ -46,77 +84,11 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
     return advice{subject::fault, say(n.shown) + n.advice};
 }
 
-constexpr std::size_t longest_word = 24; // a word is named with an ellipsis beyond
-
-inline std::string as_named(const std::string& run) {
-    return run.size() > longest_word ? run.substr(0, longest_word) + "..." : run;
-}
-
-inline std::string word_words(const std::string& run) {
-    std::string plain;
-    for (const char c : run.substr(0, run.find_last_not_of('.') + 1))
-        plain += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    const char* write = plain == "right" || plain == "r" ? "R" : plain == "left" || plain == "l" ? "L" : "R or L";
-    return "heading '" + as_named(run) + "' is a word: write " + write;
-}
-
-// Units that a number may be written with.
-inline bool unit(const std::string& word) {
-    constexpr std::string_view units[] = {"m",   "cm",   "mm",     "km",      "dm",  "in", "ft",   "yd",   "s",
-                                          "sec", "secs", "second", "seconds", "min", "u",  "unit", "units"};
-    return std::find(std::begin(units), std::end(units), word) != std::end(units);
-}
-
-// The letters of a word begun by first at seen[i] on, and i past them: up to
-// one more than a message names. None yet where they may go on.
-inline std::optional<std::string> word_at(char first, std::string_view seen, std::size_t& i, bool ended) {
-    std::string run(1, first);
-    while (run.size() <= longest_word) {
-        if (i == seen.size()) {
-            if (!ended) return std::nullopt;
-            break;
-        }
-        if (!runs_on(byte_at(seen, i))) break;
-        run += seen[i++];
-    }
-    return run;
-}
-
-// Where the word that ends at seen[i] is followed, on its line, by white space
-// and a lone heading L or R, that heading; 0 where it is not, and none yet
-// where it may be.
-inline std::optional<char> heading_after_word(std::string_view seen, std::size_t i, bool ended) {
-    if (i >= seen.size()) return ended ? std::optional<char>(0) : std::nullopt;
-    if (seen[i] != ' ') return 0;
-    if (i + 1 == seen.size()) return ended ? std::optional<char>(0) : std::nullopt;
-    const char h = seen[i + 1];
-    if (!heading_posed(h)) return 0;
-    if (i + 2 == seen.size() && !ended) return std::nullopt;
-    return runs_on(byte_at(seen, i + 2)) ? 0 : h;
-}
-
-// A heading that may be a word, begun by first, with its letters after it at
-// seen[i] on: a word, about the subject given; a word or a unit between a
-// position and its heading (1 cm R), to be deleted; else plain.
-inline std::optional<advice> worded(char first, std::string_view seen, std::size_t i, bool ended, subject about,
-                                    const std::string& plain, bool before_heading = false) {
-    const std::optional<std::string> run = word_at(first, seen, i, ended);
-    if (!run) return std::nullopt;
-    if (before_heading && run->size() <= longest_word) {
-        const std::optional<char> h = heading_after_word(seen, i, ended);
-        if (!h) return std::nullopt;
-        if (*h)
-            return advice{about, "heading '" + *run + "' is " + (unit(*run) ? "a unit" : "a word") +
-                                     " before the heading " + *h + ": delete it"};
-    }
-    if (!is_word(*run)) return advice{subject::fault, plain};
-    return advice{about, word_words(*run)};
-}
-
 // Where byte c stands where a number should begin, and one typo is far
 // likelier than any other, that typo, else nothing. A heading letter where a
 // header should begin says that the instance before may have more entries
-// than its count says.
+// than its count says. (Letters where the first header or entry should
+// begin are told by header_row().)
 inline std::string likely_typo(const spot& s, int c) {
     const std::string wanted = wanted_words(s.field);
     const bool header = s.field != wanted::position;
@@ -125,11 +97,6 @@ inline std::string likely_typo(const spot& s, int c) {
         return "heading " + shown(c) + " where " + wanted + " should begin: instance " +
                std::to_string(s.instance - 1) + " may have more entries than its count of " + std::to_string(s.count) +
                " says";
-    if (ascii_letter(c) && s.instance == 1 && s.field == wanted::length)
-        return shown(c) + " where a length should begin: the input has no header row, and begins with a number";
-    if (ascii_letter(c) && s.instance == 1 && s.ant == 1)
-        return shown(c) + " where a position should begin: the entries have no header row, and each begins with its "
-                          "position";
     return "";
 }
 
@@ -212,28 +179,11 @@ inline ruling letters_for_digits(std::string_view seen, bool ended) {
     const std::size_t heading = byte_at(seen, i) == ' ' ? i + 1 : i;
     if (heading + 1 >= seen.size() && !ended) return wait();
     const int h = byte_at(seen, heading);
-    if (!heading_posed(h) || runs_on(byte_at(seen, heading + 1))) return passes();
+    const std::optional<bool> word = runs_on_at(seen, heading + 1, ended);
+    if (!word) return wait();
+    if (!heading_posed(h) || *word) return passes();
     return says({subject::fault, "'" + std::string(seen.substr(0, i)) +
                                      "' where a position should begin: letters for digits; write " + digits});
-}
-
-// A word right after a number where the next one should begin, and a number
-// after it: a unit, or a word, to be deleted (10 cm, 2 ants).
-inline ruling word_after_number(const spot& s, std::string_view seen, bool ended) {
-    std::size_t i = 1;
-    const std::optional<std::string> run = word_at(seen[0], seen, i, ended);
-    if (!run) return wait();
-    // A lone heading letter after a number is a heading out of place, which
-    // the typos tell.
-    if (run->find('.') != std::string::npos || run->size() > longest_word ||
-        (run->size() == 1 && heading_letter(seen[0])))
-        return passes();
-    if (space(byte_at(seen, i))) ++i;
-    if (i >= seen.size() && !ended) return wait();
-    const int next = byte_at(seen, i);
-    if (!digit(next) && next != '-' && next != '+') return passes();
-    return says({subject::fault, "'" + *run + "' after the " + s.number_field + " " + s.number + " is " +
-                                     (unit(*run) ? "a unit" : "a word") + ": delete it"});
 }
 
 // A comment begun with //, where a number should begin.
@@ -244,40 +194,66 @@ inline ruling slashes(const spot& s, std::string_view seen, bool ended) {
 }
 
 // What may stand where a position should begin: letters for digits, or a
-// heading, of an entry written heading first or after a header with no count.
+// heading, of an entry written heading first or after a header with no count,
+// or the first of a line of headings with the positions on the next.
 inline ruling at_a_position(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     if (ruling r = letters_for_digits(seen, ended); r.applies) return r;
+    if (heading_letter(c))
+        if (ruling r = headings_then_positions(s, seen, ended); r.applies) return r;
     if (heading_posed(c) || (s.ant == 1 && heading_letter(c))) return heading_first(s, seen, ended);
     return passes();
 }
 
-// What may stand right after a number where the next one should begin: a
-// separator, a list's semicolon or comma, or a word or a unit.
-inline ruling after_a_number(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
+// What may stand right after the digits of a number: scientific notation, a
+// letter O for a zero, an x between a length and a count, a separator, or a
+// list's semicolon or comma.
+inline ruling touching_a_number(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
     const int c = byte_at(seen, 0);
-    if (s.touching && (c == ';' || c == ','))
+    if (c == '.' || c == 'e' || c == 'E')
+        if (ruling r = scientific(s, seen, ended); r.applies) return r;
+    if (c == 'O' || c == 'o')
+        if (ruling r = o_for_zero(s, seen, ended); r.applies) return r;
+    if (ruling r = length_by_count(s, seen, ended); r.applies) return r;
+    if (c == ';' || c == ',')
         if (ruling r = listed(s, seen, ended); r.applies) return r;
-    if (s.touching && (c == '.' || c == ',')) return {true, separated(s, seen, ended, plain)};
-    if (s.after_number && ascii_letter(c)) return word_after_number(s, seen, ended);
+    if (c == '.' || c == ',') return {true, separated(s, seen, ended, plain)};
+    return passes();
+}
+
+// What may stand where a number should begin, where it is a letter of ASCII:
+// a number in words, a header row, or a word or a unit after a number.
+inline ruling a_letter(const spot& s, std::string_view seen, bool ended) {
+    if (ruling r = number_words(s, seen, ended); r.applies) return r;
+    if (ruling r = header_row(s, seen, ended); r.applies) return r;
+    if (s.after_number) return word_after_number(s, seen, ended);
     return passes();
 }
 
 // A byte where a number should begin: a heading where a position should be,
-// letters for digits, a heading before it running on in a word, a character
-// outside ASCII, a separator or a word after the number before, a comment,
-// or a typo.
+// letters for digits, a heading before it running on in a word, something
+// right after the digits of the number before, a character outside ASCII, a
+// word, a semicolon between entries, a comment, or a typo.
 inline std::optional<advice> no_number(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
     const std::string plain = no_number_words(s, c);
     if (s.field == wanted::position)
         if (const ruling r = at_a_position(s, seen, ended); r.applies) return r.said;
-    if (s.after_heading && runs_on(c)) return worded(s.heading, seen, 0, ended, subject::before, plain);
+    if (s.after_heading && may_run_on(c)) {
+        const std::optional<bool> word = runs_on_at(seen, 0, ended);
+        if (!word) return std::nullopt;
+        if (*word) return worded(std::string(1, s.heading), seen, 0, ended, subject::before, plain);
+    }
+    if (s.touching)
+        if (const ruling r = touching_a_number(s, seen, ended, plain); r.applies) return r.said;
     if (c >= 0x80)
         return character(s, seen, ended, [&](const std::string& name) {
             return name + " where " + wanted_words(s.field) + " should begin";
         });
-    if (const ruling r = after_a_number(s, seen, ended, plain); r.applies) return r.said;
+    if (ascii_letter(c))
+        if (const ruling r = a_letter(s, seen, ended); r.applies) return r.said;
+    if (c == ';')
+        if (const ruling r = between_entries(s, seen, ended); r.applies) return r.said;
     if (c == '/')
         if (const ruling r = slashes(s, seen, ended); r.applies) return r.said;
     return advice{subject::fault, plain};
@@ -321,35 +297,71 @@ inline ruling count_of_instances(const spot& s, std::string_view seen, bool ende
     if (space(byte_at(seen, i))) ++i;
     if (i + 1 >= seen.size() && !ended) return wait();
     const int h = byte_at(seen, i);
-    if (!heading_posed(h) || runs_on(byte_at(seen, i + 1)) || x > s.count || s.number_value < 1) return passes();
+    const std::optional<bool> word = runs_on_at(seen, i + 1, ended);
+    if (!word) return wait();
+    if (!heading_posed(h) || *word || x > s.count || s.number_value < 1) return passes();
     return says({subject::header, "the input begins with " + std::to_string(s.length) +
                                       " alone on its line, as files with a count of instances do: ants reads no such "
                                       "count; delete that line"});
 }
 
-// A heading other than L or R. A number there: the heading was left out, and
-// this is the next entry's position; or, where what follows reads as a header
-// and its first entry, the position and this number are the next header, and
-// the instance has fewer entries than its count says.
+// A character outside ASCII where a heading should be: a letter of any
+// script with letters after it is a word (5 Ölçü), as an ASCII one is; any
+// other is named, with what to write for it.
+inline std::optional<advice> heading_character(const spot& s, std::string_view seen, bool ended) {
+    std::optional<advice> named_words = character(s, seen, ended, neither_words);
+    if (!named_words) return std::nullopt;
+    const character_bytes c = character_at(seen, 0);
+    if (c.size < 2 || !letter_of_a_script(code_point(seen.substr(0, c.size)))) return named_words;
+    return worded(std::string(seen.substr(0, c.size)), seen, c.size, ended, subject::fault, named_words->words, true);
+}
+
+// A number where a heading should be: the heading was left out, and this is
+// the next entry's position; or, where what follows reads as a header and
+// its first entry, the position and this number are the next header, and
+// the instance has fewer entries than its count says; or a count of
+// instances, or the positions of the instance on one line, began the input.
+inline ruling number_for_heading(const spot& s, std::string_view seen, bool ended) {
+    if (ruling r = count_of_instances(s, seen, ended); r.applies) return r;
+    if (ruling r = positions_then_headings(s, seen, ended); r.applies) return r;
+    const shape found = header_and_entry(seen);
+    if (found == shape::partial && !ended) return wait();
+    if (found == shape::whole)
+        return says({subject::before, s.number + " " + std::string(seen.substr(0, seen.find_first_of(" \n"))) +
+                                          " reads as a header: the instance may have fewer entries than its count "
+                                          "of " +
+                                          std::to_string(s.count) + " says"});
+    return passes();
+}
+
+// What may stand right after the digits of a position, where its heading
+// should be: scientific notation, a letter O for a zero, or a list's
+// semicolon.
+inline ruling touching_a_position(const spot& s, std::string_view seen, bool ended) {
+    const int c = byte_at(seen, 0);
+    if (c == '.' || c == 'e' || c == 'E')
+        if (ruling r = scientific(s, seen, ended); r.applies) return r;
+    if (c == 'O' || c == 'o')
+        if (ruling r = o_for_zero(s, seen, ended); r.applies) return r;
+    if (c == ';') return listed(s, seen, ended);
+    return passes();
+}
+
+// A heading other than L or R: a number, a character outside ASCII, a word,
+// something right after the digits of the position, or a separator.
 inline std::optional<advice> wrong_heading(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
-    const std::string no_heading = "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)";
-    if (digit(c)) {
-        if (const ruling r = count_of_instances(s, seen, ended); r.applies) return r.said;
-        const shape found = header_and_entry(seen);
-        if (found == shape::partial && !ended) return std::nullopt;
-        if (found == shape::whole)
-            return advice{subject::before, s.number + " " + std::string(seen.substr(0, seen.find_first_of(" \n"))) +
-                                               " reads as a header: the instance may have fewer entries than its "
-                                               "count of " +
-                                               std::to_string(s.count) + " says"};
-    }
-    if (digit(c) || c == '+' || c == '-') return advice{subject::after_number, no_heading};
+    if (digit(c))
+        if (const ruling r = number_for_heading(s, seen, ended); r.applies) return r.said;
+    if (digit(c) || c == '+' || c == '-')
+        return advice{subject::after_number,
+                      "the ant at position " + std::to_string(s.number_value) + " has no heading (L or R)"};
     const std::string neither = neither_words(shown(c));
-    if (c >= 0x80) return character(s, seen, ended, neither_words);
-    if (s.touching && c == ';')
-        if (const ruling r = listed(s, seen, ended); r.applies) return r.said;
-    if (runs_on(c) && c != '.') return worded(static_cast<char>(c), seen, 1, ended, subject::fault, neither, true);
+    if (s.touching)
+        if (const ruling r = touching_a_position(s, seen, ended); r.applies) return r.said;
+    if (c >= 0x80) return heading_character(s, seen, ended);
+    if (ascii_letter(c))
+        return worded(std::string(1, static_cast<char>(c)), seen, 1, ended, subject::fault, neither, true);
     if (s.touching && (c == '.' || c == ',')) return separated(s, seen, ended, neither);
     return advice{subject::fault, neither};
 }

@@ -1,8 +1,9 @@
 // Characters and bytes as a message names them, so that a person can act:
-// a character outside ASCII by itself, its code point and its Unicode name,
-// with what to write instead; a byte that is not UTF-8 by its value, and by
-// what Windows-1252 makes of it. One table (characters.hpp, generated from
-// Unicode's data) and one lookup.
+// a character outside ASCII by itself, its code point and its Unicode name
+// (by code point and name alone where it shows nothing), with what to write
+// instead; a byte that is not UTF-8 by its value, and by what Windows-1252
+// makes of it. One table (characters.hpp, generated from Unicode's data) and
+// one lookup.
 //
 // Uses characters.hpp and utf8.hpp.
 #pragma once
@@ -44,31 +45,50 @@ inline const character_entry* character_of(char32_t u) {
     return found != std::end(characters) && found->code == u ? found : nullptr;
 }
 
-inline std::string name_of(const character_entry& e) {
-    std::string name;
-    for (int i = 0; i < e.words; ++i) {
-        if (i > 0) name += ' ';
-        name += &character_words[character_word_at[character_name[e.name + i]]];
-    }
-    return name;
+// Code point u as messages write it: U+0304.
+inline std::string code_words(char32_t u) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
+    return code;
 }
 
-// Byte c (80 to FF) as Windows-1252 shows it, in UTF-8; empty for the five
-// bytes it leaves out.
-inline std::string windows_1252(int c) {
-    const char32_t u = c < 0xa0 ? windows_1252_high[c - 0x80] : static_cast<char32_t>(c);
-    return u ? utf8_of(u) : "";
+// The Unicode name of code point u: the table's, or the one Unicode makes
+// of the code point (CJK UNIFIED IDEOGRAPH-53F3); empty where neither names
+// it.
+inline std::string name_of(char32_t u) {
+    std::string name;
+    if (const character_entry* e = character_of(u)) {
+        for (int i = 0; i < e->words; ++i) {
+            if (i > 0) name += ' ';
+            name += &character_words[character_word_at[character_name[e->name + i]]];
+        }
+        return name;
+    }
+    const auto* r = std::find_if(std::begin(named_ranges), std::end(named_ranges),
+                                 [u](const named_range& range) { return u >= range.first && u <= range.last; });
+    return r == std::end(named_ranges) ? name : character_prefixes[r->prefix] + code_words(u).substr(2);
 }
+
+// Whether code point u shows nothing by itself, so that a message names it
+// and never writes it.
+inline bool invisible(char32_t u) {
+    const character_entry* e = character_of(u);
+    return e && e->invisible;
+}
+
+// Byte c (80 to FF) as Windows-1252 reads it; 0 for the five it leaves out.
+inline char32_t windows_1252(int c) { return c < 0xa0 ? windows_1252_high[c - 0x80] : static_cast<char32_t>(c); }
 
 // How a message names the character or byte that begins bytes, and what to
 // write instead where a heading (heading) or a number is wanted. A byte that
 // is not UTF-8, before the byte next, is most likely text saved as
 // Windows-1252, and every message that names one says so, as each is read
-// alone.
+// alone. A character that shows nothing by itself is named by its code point
+// and name alone, here and as Windows-1252 shows a byte.
 struct named_words {
     std::string shown;
     std::string advice;
-    char write = 0; // what the advice says to write for it
+    std::string write; // what the advice says to write for it
 };
 
 inline named_words named(std::string_view bytes, bool heading, int next = -1) {
@@ -78,23 +98,27 @@ inline named_words named(std::string_view bytes, bool heading, int next = -1) {
         // UTF-16, and others in a row are something else again.
         const int c = static_cast<unsigned char>(bytes[0]);
         const bool alone = bytes.size() == 1 && c >= 0x80 && c < 0xfe && next < 0x80;
-        const std::string as = alone ? windows_1252(c) : "";
-        if (as.empty()) return {shown(c), ""};
-        return {shown(c) + " (" + as + " in Windows-1252)", ": the input looks like Windows-1252; save it as UTF-8"};
+        const char32_t as = alone ? windows_1252(c) : 0;
+        if (!as) return {shown(c), "", ""};
+        const std::string seen = invisible(as) ? code_words(as) + " " + name_of(as) : utf8_of(as);
+        return {shown(c) + " (" + seen + " in Windows-1252)", ": the input looks like Windows-1252; save it as UTF-8",
+                ""};
     }
     const char32_t u = code_point(bytes);
+    const std::string name = name_of(u);
+    const std::string code = code_words(u);
     const character_entry* e = character_of(u);
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
-    if (!e) return {"'" + std::string(bytes) + "' (" + code + ")", ""};
-    std::string text = e->invisible ? std::string(code) + " (" + name_of(*e) + ")"
-                                    : "'" + std::string(bytes) + "' (" + code + " " + name_of(*e) + ")";
-    const char write = heading ? e->heading : e->number;
+    if (!e) return {"'" + std::string(bytes) + "' (" + code + (name.empty() ? "" : " " + name) + ")", "", ""};
+    std::string text =
+        e->invisible ? code + " (" + name + ")" : "'" + std::string(bytes) + "' (" + code + " " + name + ")";
+    const std::string write = &character_writes[character_write_at[heading ? e->heading : e->number]];
     std::string advice;
-    if (write)
-        advice = std::string(": write ") + write;
+    if (!write.empty())
+        advice = ": write " + write;
     else if (e->kind == stands::space)
         advice = ": write a plain space";
+    else if (e->kind == stands::line)
+        advice = ": a line end of some old systems; write a line feed";
     else if (e->kind == stands::gone)
         advice = ": delete it";
     return {text, advice, write};

@@ -334,9 +334,11 @@ template <bool stop> void one_per_position(const array<ant>& sorted, input& in, 
 }
 
 // --strict, before it answers an instance of n ants whose last heading is h:
-// letters or a point right after that heading (5 Links, 3 R.) make it a word,
-// and the instance not posed. Where they make no word (RL), the fault is the
-// next header's, kept to be said once this instance is answered.
+// letters of any script or a point right after that heading (5 Links,
+// 5 Rückwärts, 3 R.) make it a word, and the instance not posed. Where they
+// make no word (RL), or what follows is no letter (a quote, a mark), the
+// fault is the next header's, kept to be said once this instance is
+// answered.
 [[gnu::noinline, gnu::cold]] inline void heading_runs_on(input& in, findings& f, char h, int n) {
     spot s;
     s.field = wanted::length;
@@ -354,7 +356,7 @@ template <bool stop> void one_per_position(const array<ant>& sorted, input& in, 
 }
 
 inline void check_last_heading(input& in, findings& f, char h, int n) {
-    if (runs_on(look(in, unwatched{}))) heading_runs_on(in, f, h, n);
+    if (may_run_on(look(in, unwatched{}))) heading_runs_on(in, f, h, n);
 }
 
 // The fault kept for after the answer, said now.

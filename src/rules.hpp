@@ -8,16 +8,20 @@
 // ask here: changing a rule is changing it here, then in the manual page,
 // --help, README and the tests that state it.
 //
-// Uses ant.hpp and bytes.hpp.
+// Uses ant.hpp, bytes.hpp, characters.hpp and utf8.hpp.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "ant.hpp"
 #include "bytes.hpp"
+#include "characters.hpp"
+#include "utf8.hpp"
 
 // The numbers of an instance, by the names that messages give them.
 constexpr const char* length_name = "length";
@@ -79,11 +83,33 @@ inline std::string heading_not_drawn(const std::string& shown) {
     return neither_words(shown) + ": not a puzzle as posed";
 }
 
-// A heading that runs on in letters, or ends in a point (5 Links, 3 R.), is a
-// word, not a heading; headings run together (RL) are not a word.
-constexpr bool runs_on(int c) { return ascii_letter(c) || c == '.'; }
+// A heading that runs on in a letter of any script, or in a point (5 Links,
+// 5 Rückwärts, 6 Sağ, 3 R.), is a word, not a heading; so is one that runs
+// on past that in letters, points and the marks that combine with them (a
+// decomposed é). Headings run together (RL) are not a word. Letters and marks
+// are told by their general category in the Unicode Character Database.
+template <std::size_t n> bool in_ranges(const code_range (&ranges)[n], char32_t u) {
+    const auto* found = std::upper_bound(std::begin(ranges), std::end(ranges), u,
+                                         [](char32_t code, const code_range& r) { return code < r.first; });
+    return found != std::begin(ranges) && u <= (found - 1)->last;
+}
+inline bool letter_of_a_script(char32_t u) {
+    return u < 0x80 ? ascii_letter(static_cast<int>(u)) : in_ranges(letter_ranges, u);
+}
+inline bool combining_mark(char32_t u) { return u >= 0x80 && in_ranges(mark_ranges, u); }
+inline bool runs_on(char32_t u) { return letter_of_a_script(u) || u == '.'; }
+
+// Whether byte c may begin what a heading runs on in: a letter of ASCII, a
+// point, or the first byte of a character of UTF-8, which may be a letter.
+// --strict looks at the byte after an instance's last heading before it
+// answers it.
+constexpr bool may_run_on(int c) { return ascii_letter(c) || c == '.' || utf8_length(c) > 0; }
+
+// A run of characters that a heading began: a word where it has more than
+// one character and is not headings run together.
 inline bool is_word(std::string_view run) {
-    return run.size() > 1 && run.find_first_not_of("LRlr") != std::string_view::npos;
+    const auto n = std::count_if(run.begin(), run.end(), [](char b) { return (b & 0xc0) != 0x80; });
+    return n > 1 && run.find_first_not_of("LRlr") != std::string_view::npos;
 }
 
 // One ant to a position: in ants sorted by position, the first of two that

@@ -1,6 +1,7 @@
 // Advice on a number written with a separator right after its digits: a
-// decimal point or comma, thousands grouped by commas, points or spaces, a
-// comma or a semicolon between two numbers. Where two readings are likely,
+// decimal point or comma, thousands grouped by commas, points or spaces (and
+// by commas as India groups them, 10,00,000), a comma or a semicolon between
+// two numbers. Where two readings are likely,
 // both are named, each with what to write; what to write is always a number
 // the rules take, or the words say why not.
 //
@@ -118,15 +119,59 @@ inline std::optional<advice> one_group(const spot& s, char c, const std::string&
                  (why.empty() ? "write white space for it: " + s.number + " " + decimals : s.number + " " + why));
 }
 
+// Digits grouped as India groups them, after a number of one or two digits:
+// groups of two, then one of three, each after a comma (10,00,000 and
+// 1,00,00,000): the groups, where they are; none where they are not, and
+// none yet where more bytes would tell.
+struct indian_groups {
+    bool found = false;
+    std::vector<std::string> groups;
+};
+
+// Whether a comma and a digit stand at seen[i]; none yet where the bytes seen
+// end before they tell.
+inline std::optional<bool> comma_then_digit(std::string_view seen, std::size_t i, bool ended) {
+    if (byte_at(seen, i) != ',') return i >= seen.size() && !ended ? std::nullopt : std::optional<bool>(false);
+    if (i + 1 >= seen.size() && !ended) return std::nullopt;
+    return digit(byte_at(seen, i + 1));
+}
+
+inline std::optional<indian_groups> grouped_as_in_india(const spot& s, std::string_view seen, bool ended) {
+    const std::size_t lead = s.number.find_first_not_of("+-");
+    if (seen[0] != ',' || lead == std::string::npos || s.number.size() - lead > 2) return indian_groups{};
+    indian_groups read;
+    for (std::size_t i = 1;;) {
+        std::size_t end = i;
+        while (digit(byte_at(seen, end))) ++end;
+        const std::optional<bool> more = comma_then_digit(seen, end, ended);
+        if (!more) return std::nullopt;
+        read.groups.emplace_back(seen.substr(i, end - i));
+        // The last group is of three, with no comma and digit after it, as
+        // a fourth group of three would be thousands again; those before it
+        // of two.
+        if (end - i == 3 && read.groups.size() > 1) {
+            read.found = !*more;
+            return read;
+        }
+        if (end - i != 2 || !*more) return indian_groups{};
+        i = end + 1;
+    }
+}
+
 // A point or a comma (seen[0]) right after the number before: that number not
 // whole, or written with a separator, where digits follow; where none do, the
 // number as its field refuses it (refused), or else plain.
 inline std::optional<advice> separated(const spot& s, std::string_view seen, bool ended, const std::string& plain) {
     const char c = seen[0];
+    const auto about = [](const std::string& words) { return advice{subject::before, words}; };
+    const std::optional<indian_groups> india = grouped_as_in_india(s, seen, ended);
+    if (!india) return std::nullopt;
+    if (india->found)
+        return about(std::string("the ") + s.number_field + " " + s.number + "," + joined(india->groups, ",") +
+                     " is written with a separator: " + write_or_why(s, s.number + joined(india->groups)));
     const auto read = groups_after(s, seen, seen.substr(0, 1), ended);
     if (!read) return std::nullopt;
     const auto& groups = read->groups;
-    const auto about = [](const std::string& words) { return advice{subject::before, words}; };
     if (groups.empty()) return s.refused.empty() ? advice{subject::fault, plain} : about(s.refused);
     const std::string written_as = std::string("the ") + s.number_field + " " + s.number + c +
                                    joined(groups, std::string(1, c)) + (read->cut ? "..." : "");

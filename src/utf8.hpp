@@ -30,6 +30,27 @@ constexpr bool whole_character(std::string_view bytes) {
     return !bytes.empty() && bytes.size() == utf8_length(static_cast<unsigned char>(bytes[0]));
 }
 
+// The character that begins text at i, as far as text goes: its length in
+// bytes where it is whole (1 for a byte of ASCII); 0 where the bytes there
+// begin none, or one broken off by a byte that cannot go on with it; and
+// whether text ends inside it (cut), where the bytes after it may make it
+// whole.
+struct character_bytes {
+    std::size_t size = 0;
+    bool cut = false;
+};
+
+constexpr character_bytes character_at(std::string_view text, std::size_t i) {
+    const int c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return {1, false};
+    const std::size_t n = utf8_length(c);
+    if (n == 0) return {};
+    std::size_t k = 1;
+    while (k < n && i + k < text.size() && continues(text.substr(i, k), static_cast<unsigned char>(text[i + k]))) ++k;
+    if (k == n) return {n, false};
+    return {0, i + k == text.size()};
+}
+
 // The code point of a whole character.
 constexpr char32_t code_point(std::string_view bytes) {
     char32_t u = static_cast<unsigned char>(bytes[0]) & (0x7fU >> bytes.size());

@@ -404,8 +404,8 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
          "ants: standard input:3:1: instance 3: heading 'l' where a length should begin: instance 2 "
          "may have more entries than its count of 0 says\n"},
         {"R 10 1 3 R\n", "",
-         "ants: standard input:1:1: instance 1: 'R' where a length should begin: the input has no header row, and "
-         "begins with a number\n"},
+         "ants: standard input:1:1: instance 1: 'R' where a length should begin: the first line of an instance is "
+         "its length and its ant count\n"},
         {"# ants\n10 1 3 R\n", "",
          "ants: standard input:1:1: instance 1: '#' where a length should begin: the input has no comments\n"},
         {"\xff\xfe"

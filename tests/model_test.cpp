@@ -315,8 +315,43 @@ private:
             fail(here, 0,
                  "heading " + shown(c) + wanted + ": instance " + std::to_string(instance_ - 1) +
                      " may have more entries than its count of " + std::to_string(n) + " says");
-        if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && instance_ == 1 && length)
-            fail(here, 0, shown(c) + wanted + ": the input has no header row, and begins with a number");
+        // a letter where the first length should begin: a header row, a line
+        // of two or more names (not all of one letter) over a line that begins
+        // with a number; or else the format, said
+        if (letter(c) && instance_ == 1 && length) {
+            const std::size_t end = std::min(bytes_.find('\n', i_), bytes_.size());
+            std::vector<std::string> names;
+            bool row = true;
+            for (std::size_t k = i_; row && k < end;) {
+                if (white(static_cast<unsigned char>(bytes_[k])) || bytes_[k] == ',' || bytes_[k] == ';') {
+                    ++k;
+                    continue;
+                }
+                std::string name;
+                row = letter(static_cast<unsigned char>(bytes_[k]));
+                while (row && k < end &&
+                       (letter(static_cast<unsigned char>(bytes_[k])) || digit(static_cast<unsigned char>(bytes_[k])) ||
+                        std::string("._-").find(bytes_[k]) != std::string::npos))
+                    name += bytes_[k++];
+                row = row && (k == end || white(static_cast<unsigned char>(bytes_[k])) || bytes_[k] == ',' ||
+                              bytes_[k] == ';');
+                names.push_back(name);
+            }
+            std::size_t next = end;
+            while (next < bytes_.size() && white(static_cast<unsigned char>(bytes_[next]))) ++next;
+            const std::size_t sign = next < bytes_.size() && (bytes_[next] == '-' || bytes_[next] == '+') ? 1 : 0;
+            const bool number_after =
+                next + sign < bytes_.size() && digit(static_cast<unsigned char>(bytes_[next + sign]));
+            const bool one_letter_each =
+                std::all_of(names.begin(), names.end(), [](const std::string& name) { return name.size() == 1; });
+            std::string line = bytes_.substr(i_, end - i_);
+            while (!line.empty() && white(static_cast<unsigned char>(line.back()))) line.pop_back();
+            if (row && names.size() >= 2 && !one_letter_each && number_after)
+                fail(here, 0,
+                     "'" + line + "'" + wanted +
+                         ": ants reads no header row; the first line of an instance is its length and its ant count");
+            fail(here, 0, shown(c) + wanted + ": the first line of an instance is its length and its ant count");
+        }
         fail(here, 0, next_shown() + wanted);
     }
 

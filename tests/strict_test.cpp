@@ -45,8 +45,8 @@ std::vector<fault_row> first_faults() {
         // the typo that shifts the rest of a batch when nothing is examined
         {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("1:10", "instance 1, ant 2: 'q' where a position should begin")},
         {"x", "",
-         fault("1:1", "instance 1: 'x' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'x' where a length should begin: the first line of an instance is its length and "
+                      "its ant count")},
         {"10 1 3 R x", line(7, 3), fault("1:10", "instance 2: 'x' where a length should begin")},
         {"10 1 3 R 3 x", line(7, 3), fault("1:12", "instance 2: 'x' where the ant count should begin")},
         {"10 1 - 3 R", "", fault("1:6", "instance 1, ant 1: a sign with no digit after it where a position should be")},
@@ -206,8 +206,8 @@ std::vector<fault_row> likely_typos() {
                        "its count of 1 says")},
         // before the first instance there is none that could have more
         {"L 10 1 3 R\n", "",
-         fault("1:1", "instance 1: 'L' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'L' where a length should begin: the first line of an instance is its length and "
+                      "its ant count")},
         // comments
         {"# ants\n10 1 3 R\n", "",
          fault("1:1", "instance 1: '#' where a length should begin: the input has no comments")},
@@ -238,13 +238,18 @@ std::vector<fault_row> likely_typos() {
          fault("1:1", "instance 1: the header has a length but no ant count: 1 R reads as an ant's entry")},
         {"7 3 l 2 L\n", "",
          fault("1:1", "instance 1: the header has a length but no ant count: 3 l reads as an ant's entry")},
-        // a header row, as a spreadsheet writes one
+        // a header row, as a spreadsheet writes one; a slip of the finger
+        // where the first position should begin is none
         {"length count\n10 1\n3 R\n", "",
-         fault("1:1", "instance 1: 'l' where a length should begin: the input has no header row, and begins with a "
-                      "number")},
+         fault("1:1", "instance 1: 'length count' where a length should begin: ants reads no header row; the first "
+                      "line of an instance is its length and its ant count")},
         {"10 2\nx dir\n1 R\n5 L\n", "",
-         fault("2:1", "instance 1, ant 1: 'x' where a position should begin: the entries have no header row, and each "
-                      "begins with its position")},
+         fault("2:1", "instance 1, ant 1: 'x dir' where a position should begin: ants reads no header row; each line "
+                      "after an instance's first is an ant's position and heading")},
+        {"10 2\nq R\n5 L\n", "", fault("2:1", "instance 1, ant 1: 'q' where a position should begin")},
+        // digits after a letter are a number, which the reading without
+        // --strict stops at past 32 bits: no name of a header row
+        {"10 2\nq R77777777777\n5 L\n", "", fault("2:1", "instance 1, ant 1: 'q' where a position should begin")},
         // a count of instances on a line of its own, as many judges' files begin
         {"2\n10 2\n1 R\n5 L\n10 1\n3 R\n", "",
          fault("1:1", "instance 1: the input begins with 2 alone on its line, as files with a count of instances do: "
@@ -372,13 +377,108 @@ std::vector<fault_row> likely_typos() {
         // it: named whole, as anywhere else (a full-width digit among them)
         {"\xEF\xA9\xA9\xA9"
          "10 1 3 R",
-         "", fault("1:1", "instance 1: '\xEF\xA9\xA9' (U+FA69) where a length should begin")},
+         "",
+         fault("1:1",
+               "instance 1: '\xEF\xA9\xA9' (U+FA69 CJK COMPATIBILITY IDEOGRAPH-FA69) where a length should begin")},
         {"\xEF\xBC\x93 1 2 R", "",
          fault("1:1",
                "instance 1: '\xEF\xBC\x93' (U+FF13 FULLWIDTH DIGIT THREE) where a length should begin: write 3")},
         {"\xEF\xBB"
          "10 1 3 R",
          "", fault("1:1", "instance 1: byte 0xef where a length should begin")},
+        // a heading that runs on in a letter of any script is a word, named
+        // whole, and its instance is not answered
+        {"10 1 5 R\xc3\xa9\n", "", fault("1:8", "instance 1, ant 1: heading 'R\xc3\xa9' is a word: write R or L")},
+        {"10 1 5 R\xc3\xbc"
+         "ckw\xc3\xa4rts\n",
+         "",
+         fault("1:8", "instance 1, ant 1: heading 'R\xc3\xbc"
+                      "ckw\xc3\xa4rts' is a word: write R or L")},
+        {"10 1 6 Sa\xc4\x9f\n", "", fault("1:8", "instance 1, ant 1: heading 'Sa\xc4\x9f' is a word: write R or L")},
+        {"10 1 3 R\n10 1 5 R\xc3\xa9", line(7, 3),
+         fault("2:8", "instance 2, ant 1: heading 'R\xc3\xa9' is a word: write R or L")},
+        {"10 2 1 R\xd0\xb8 5 L\n", "", fault("1:8", "instance 1, ant 1: heading 'R\xd0\xb8' is a word: write R or L")},
+        // what is no letter after the last heading: that instance is answered
+        {"10 1 3 R\xcc\x81\n", line(7, 3),
+         fault("1:9", "instance 2: U+0301 (COMBINING ACUTE ACCENT) after the heading R combines with it: delete it")},
+        // characters named from the Unicode Character Database, with what
+        // they stand for
+        {"10 1 3 \xf0\x9d\x91\x85\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xf0\x9d\x91\x85' (U+1D445 MATHEMATICAL ITALIC CAPITAL R) is "
+                      "neither L nor R: write R")},
+        {"10 1 \xe2\x91\xa9 R\n", "",
+         fault("1:6", "instance 1, ant 1: '\xe2\x91\xa9' (U+2469 CIRCLED NUMBER TEN) where a position should begin: "
+                      "write 10")},
+        {"10 1 3 \xe2\x9e\xa1\xef\xb8\x8f\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x9e\xa1' (U+27A1 BLACK RIGHTWARDS ARROW) is neither L nor R: "
+                      "write R")},
+        {"10 1 3 \xe5\xb7\xa6\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe5\xb7\xa6' (U+5DE6 CJK UNIFIED IDEOGRAPH-5DE6) is neither L nor "
+                      "R: write L")},
+        {"10 1 3 \xe2\x85\xac\n", "",
+         fault("1:8", "instance 1, ant 1: heading '\xe2\x85\xac' (U+216C ROMAN NUMERAL FIFTY) is neither L nor R: "
+                      "write L")},
+        // characters that show nothing, by code point and name alone
+        {"10 1 3\xef\xb8\x8f\xe2\x83\xa3 R\n", "",
+         fault("1:7", "instance 1, ant 1: U+FE0F U+20E3 (VARIATION SELECTOR-16, COMBINING ENCLOSING KEYCAP) after "
+                      "the position 3 combine with it: delete them")},
+        {"10 1 3\xcc\x84 R\n", "",
+         fault("1:7", "instance 1, ant 1: U+0304 (COMBINING MACRON) after the position 3 combines with it: delete it")},
+        {"10 1 3 \xa0R\n", "",
+         fault("1:8", "instance 1, ant 1: heading byte 0xa0 (U+00A0 NO-BREAK SPACE in Windows-1252) is neither L nor "
+                      "R: the input looks like Windows-1252; save it as UTF-8")},
+        {"10 1\xc2\x85"
+         "3 R\n",
+         "",
+         fault("1:5", "instance 1, ant 1: U+0085 (NEXT LINE) where a position should begin: a line end of some old "
+                      "systems; write a line feed")},
+        {"10 1 3 R\xc2\x85"
+         "10 1 4 L\n",
+         line(7, 3),
+         fault("1:9", "instance 2: U+0085 (NEXT LINE) where a length should begin: a line end of some old systems; "
+                      "write a line feed")},
+        // numbers in scientific notation, with a letter O, in words, or
+        // grouped as India groups them; a length by a count
+        {"1.000000000000000000e+01 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 1.000000000000000000e+01 is written in scientific notation: write 10")},
+        {"1E+01 1 3 R\n", "", fault("1:1", "instance 1: the length 1E+01 is written in scientific notation: write 10")},
+        {"10 1 5e0 R\n", "",
+         fault("1:6", "instance 1, ant 1: the position 5e0 is written in scientific notation: write 5")},
+        {"10 2.5e-1 1 R 3 L\n", "",
+         fault("1:4", "instance 1: the ant count 2.5e-1 is written in scientific notation: it is not a whole number")},
+        {"1O 1 3 R\n", "", fault("1:1", "instance 1: the length 1O is written with a letter O for a zero: write 10")},
+        {"10 1 1O L\n", "",
+         fault("1:6", "instance 1, ant 1: the position 1O is written with a letter O for a zero: write 10")},
+        {"Ten 3\n1 R\n5 L\n9 L\n", "",
+         fault("1:1", "instance 1: 'Ten' where a length should begin: a number written in words; write 10")},
+        {"10 two\n1 R\n5 L\n", "",
+         fault("1:4", "instance 1: 'two' where the ant count should begin: a number written in words; write 2")},
+        {"10 1\nOne R\n", "",
+         fault("2:1", "instance 1, ant 1: 'One' where a position should begin: a number written in words; write 1")},
+        {"10,00,000 1 3 R\n", "",
+         fault("1:1", "instance 1: the length 10,00,000 is written with a separator: write 1000000")},
+        {"10x3\n1 R\n5 L\n9 L\n", "",
+         fault("1:1", "instance 1: the header 10x3 has 'x' between its length and its ant count: write 10 3")},
+        {"10\xc3\x97"
+         "2 1 R 5 L\n",
+         "",
+         fault("1:1", "instance 1: the header 10\xc3\x97"
+                      "2 has '\xc3\x97' between its length and its ant count: "
+                      "write 10 2")},
+        // the layout of an instance: headings and positions on lines of
+        // their own; semicolons between entries
+        {"10 3\nR L L\n1 5 9\n", "",
+         fault("2:1", "instance 1, ant 1: 'R' where a position should begin: the headings are on one line and the "
+                      "positions on the next; the entries go one to a line, position first (1 R)")},
+        {"10 3\n1 5 9\nR L L\n", "",
+         fault("2:1", "instance 1, ant 1: the positions are on one line and the headings on the next; the entries go "
+                      "one to a line, position first (1 R)")},
+        {"10 3\n1 R; 5 L; 9 L\n", "",
+         fault("2:4", "instance 1, ant 2: ';' after the heading R: entries are separated by white space, not "
+                      "semicolons")},
+        {"10 2 1 R ;5 L\n", "",
+         fault("1:10", "instance 1, ant 2: ';' where a position should begin: entries are separated by white space, "
+                       "not semicolons")},
         // the first byte of a mark, but not the second
         {"\xff"
          "10 1 3 R",
@@ -390,8 +490,9 @@ TEST(Strict, LikelyTypos) { expect_faults(ANTS, likely_typos(), strictly()); }
 
 // Where a message says what to write, what it says it is about, at its
 // place, and what to write there instead: one for each reading it names.
-// The item is quoted ('Right', a character), named by its code point, or
-// written out after "the entry " or "the length " and the like.
+// The item is quoted ('Right', a character), named by its code point (a run
+// of marks by each of theirs), or written out after "the entry ", "the
+// length ", "the header " and the like.
 struct fix {
     long long line = 0;
     long long column = 0;
@@ -408,16 +509,25 @@ std::vector<fix> fixes(const std::string& message) {
     if (what.rfind("heading ", 0) == 0) what.erase(0, 8);
     if (what.rfind('\'', 0) == 0) {
         f.item = what.substr(1, what.find('\'', 1) - 1);
-    } else if (unsigned code = 0; std::sscanf(what.c_str(), "U+%X", &code) == 1) {
-        f.item = code < 0x800
-                     ? std::string{static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))}
-                     : std::string{static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
-                                   static_cast<char>(0x80 | (code & 0x3f))};
+    } else if (what.rfind("U+", 0) == 0) {
+        // One character, or a run of them (marks), each by its code point.
+        for (std::size_t at = 0; what.compare(at, 2, "U+") == 0; at = what.find(' ', at) + 1) {
+            const auto code = static_cast<unsigned>(std::stoul(what.substr(at + 2), nullptr, 16));
+            if (code < 0x800)
+                f.item += {static_cast<char>(0xc0 | code >> 6), static_cast<char>(0x80 | (code & 0x3f))};
+            else if (code < 0x10000)
+                f.item += {static_cast<char>(0xe0 | code >> 12), static_cast<char>(0x80 | ((code >> 6) & 0x3f)),
+                           static_cast<char>(0x80 | (code & 0x3f))};
+            else
+                f.item += {static_cast<char>(0xf0 | code >> 18), static_cast<char>(0x80 | ((code >> 12) & 0x3f)),
+                           static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
+        }
     } else {
-        for (const std::string named : {"the entry ", "the length ", "the ant count ", "the position "}) {
+        for (const std::string named :
+             {"the entry ", "the length ", "the ant count ", "the position ", "the header "}) {
             if (what.rfind(named, 0) != 0) continue;
             const std::string rest = what.substr(named.size());
-            f.item = rest.substr(0, std::min(rest.find(" is "), rest.find(" groups ")));
+            f.item = rest.substr(0, std::min({rest.find(" is "), rest.find(" groups "), rest.find(" has ")}));
         }
     }
     // A word cut short by the message names only its beginning.
@@ -425,10 +535,10 @@ std::vector<fix> fixes(const std::string& message) {
     for (std::size_t at = 0; (at = what.find("write ", at)) != std::string::npos; at += 6) {
         std::string write = what.substr(at + 6, what.find(';', at) - at - 6);
         if (write.rfind("white space for it: ", 0) == 0) write.erase(0, 20);
-        f.write = write == "a plain space" ? " " : write;
+        f.write = write == "a plain space" ? " " : write == "a line feed" ? "\n" : write;
         found.push_back(f);
     }
-    if (what.find(": delete it") != std::string::npos) {
+    if (what.find(": delete it") != std::string::npos || what.find(": delete them") != std::string::npos) {
         f.write = "";
         found.push_back(f);
     }

@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Writes src/characters.hpp: the characters that people meet where ants reads
-a number or a heading, with their Unicode names and what each stands for.
+a number or a heading, with their Unicode names and what each stands for;
+the names that Unicode makes of a code point (ideographs); and which
+characters are letters, and which marks, for the words a heading may run on
+in.
 
 From the Unicode Character Database (Debian's unicode-data): the names,
-general categories, decimal digit values and compatibility mappings of
-UnicodeData.txt, the aliases of NameAliases.txt and the blocks of Blocks.txt;
-and the look-alikes of Unicode's confusables.txt, as Debian's
-python3-confusable-homoglyphs carries it. The same data give the same bytes:
+general categories, decimal digit and numeric values and compatibility
+mappings of UnicodeData.txt, the aliases of NameAliases.txt, the blocks of
+Blocks.txt, the line break classes of LineBreak.txt and the English
+definitions of Unihan_Readings.txt; and the look-alikes of Unicode's
+confusables.txt, as Debian's python3-confusable-homoglyphs carries it. The same data give the same bytes:
 CI runs this again where it can install them and compares.
 
 usage: tools/characters.py [UNICODE_DIRECTORY [CONFUSABLES_JSON]] |
          clang-format --assume-filename=src/characters.hpp > src/characters.hpp
 """
+import bz2
 import json
 import re
 import sys
@@ -20,16 +25,29 @@ UNICODE = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
 CONFUSABLES = (sys.argv[2] if len(sys.argv) > 2 else
                "/usr/lib/python3/dist-packages/confusable_homoglyphs/confusables.json")
 
-# The blocks people meet when they copy an exercise from a PDF, export a
-# spreadsheet, type on a phone or in another language; and the digits of
-# every script, wherever they stand.
+# The blocks people meet when they copy an exercise from a PDF (LaTeX writes
+# an italic R as a mathematical one), export a spreadsheet, type on a phone
+# or in another language; and the digits of every script, wherever they
+# stand.
 BLOCKS = ["Latin-1 Supplement", "Greek and Coptic", "Cyrillic", "General Punctuation", "Letterlike Symbols",
-          "Arrows", "CJK Symbols and Punctuation", "Halfwidth and Fullwidth Forms", "Specials"]
+          "Number Forms", "Arrows", "Enclosed Alphanumerics", "Geometric Shapes", "Dingbats",
+          "Supplemental Arrows-A", "Supplemental Arrows-B", "Miscellaneous Symbols and Arrows",
+          "CJK Symbols and Punctuation", "Halfwidth and Fullwidth Forms", "Specials",
+          "Mathematical Alphanumeric Symbols", "Enclosed Alphanumeric Supplement", "Supplemental Arrows-C"]
 # Of the blocks above, those whose letters are told by their look-alikes.
 LOOK_ALIKE_BLOCKS = ["Greek and Coptic", "Cyrillic"]
+# Of the blocks above, those whose arrows and pointers stand for a heading
+# by the way they point.
+POINTING_BLOCKS = ["Arrows", "Geometric Shapes", "Dingbats", "Supplemental Arrows-A", "Supplemental Arrows-B",
+                   "Miscellaneous Symbols and Arrows", "Supplemental Arrows-C"]
 # Beyond those blocks: the minus sign and the small hyphen-minus, the
 # byte-order mark, and what Windows-1252 writes in its bytes 80 to 9F.
 SINGLES = [0x2212, 0xFE63, 0xFEFF] + [ord(bytes([b]).decode("cp1252")) for b in range(0x80, 0xA0) if b not in (0x81, 0x8D, 0x8F, 0x90, 0x9D)]
+# Characters that show nothing by themselves, wherever they stand: marks
+# that combine with the character before them (variation selectors among
+# them), format characters, controls and separators. A message names them
+# by code point and name alone.
+INVISIBLE = ("Mn", "Mc", "Me", "Cf", "Cc", "Zs", "Zl", "Zp")
 
 
 def read(name):
@@ -47,6 +65,14 @@ for fields in read("Blocks.txt"):
 missing = [b for b in BLOCKS if b not in blocks]
 if missing:
     sys.exit(f"Blocks.txt has no block {missing}")
+
+# The characters that end a line and are not white space to the C locale:
+# NEL, as some old systems end their lines (the line break class NL).
+line_ends = set()
+for fields in read("LineBreak.txt"):
+    if fields[1] == "NL":
+        first, _, last = fields[0].partition("..")
+        line_ends.update(range(int(first, 16), int(last or first, 16) + 1))
 
 aliases = {}
 for code, alias, kind in read("NameAliases.txt"):
@@ -69,11 +95,88 @@ def looks_like(ch):
     return found
 
 
+# The ideographs that people write for a heading: those whose English
+# definition in Unihan begins with the sense right or left and names the
+# compass point that sense has on a map facing south (west for right, east
+# for left), so that right as in "correct" stands for no heading.
+HEADINGS_BY_SENSE = {"right": ("R", "west"), "left": ("L", "east")}
+ideograph_heading = {}
+with bz2.open(f"{UNICODE}/Unihan_Readings.txt.bz2", "rt", encoding="utf-8") as f:
+    for line in f:
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) != 3 or fields[1] != "kDefinition":
+            continue
+        senses = [sense.strip() for sense in fields[2].split(";")]
+        if senses[0] in HEADINGS_BY_SENSE and HEADINGS_BY_SENSE[senses[0]][1] in senses[1:]:
+            ideograph_heading[int(fields[0][2:], 16)] = HEADINGS_BY_SENSE[senses[0]][0]
+if sorted(ideograph_heading.values()) != ["L", "R"]:
+    sys.exit(f"Unihan gives other ideographs for right and left than one each: {ideograph_heading}")
+
+# Every code point's general category, ranges included; and the names that
+# Unicode makes of a code point: a prefix and the code point in hex, for the
+# ranges of ideographs that UnicodeData.txt gives by their first and last,
+# and for the runs of characters it names so one by one.
+category = {}
+prefixes = []
+named_ranges = []  # (first, last, prefix)
+RANGE_PREFIXES = {"CJK Ideograph": "CJK UNIFIED IDEOGRAPH-", "Tangut Ideograph": "TANGUT IDEOGRAPH-"}
+
+
+def named_range(first, last, prefix):
+    if prefix not in prefixes:
+        prefixes.append(prefix)
+    if named_ranges and named_ranges[-1][1] + 1 == first and named_ranges[-1][2] == prefix:
+        named_ranges[-1] = (named_ranges[-1][0], last, prefix)
+    else:
+        named_ranges.append((first, last, prefix))
+
+
+first_of_range = None
+for fields in read("UnicodeData.txt"):
+    code, name = int(fields[0], 16), fields[1]
+    if name.endswith(", First>"):
+        first_of_range = code
+        continue
+    if name.endswith(", Last>"):
+        for c in range(first_of_range, code + 1):
+            category[c] = fields[2]
+        label = name[1:-len(", Last>")]
+        prefix = next((p for key, p in RANGE_PREFIXES.items() if label.startswith(key)), None)
+        if prefix:
+            named_range(first_of_range, code, prefix)
+        continue
+    category[code] = fields[2]
+    hex_named = re.fullmatch(r"(.*-)([0-9A-F]{4,6})", name)
+    if hex_named and int(hex_named.group(2), 16) == code:
+        named_range(code, code, hex_named.group(1))
+
+
+def algorithmic_name(code):
+    for first, last, prefix in named_ranges:
+        if first <= code <= last:
+            return f"{prefix}{code:04X}"
+    return None
+
+
+def spelled_in_letters(decomposition):
+    """Whether a compatibility mapping spells a character in ASCII letters
+    (ROMAN NUMERAL TWELVE is XII)."""
+    codes = [int(c, 16) for c in decomposition.split() if not c.startswith("<")]
+    return bool(codes) and all(chr(c).isascii() and chr(c).isalpha() for c in codes)
+
+
+def pointing(name):
+    """The heading that an arrow or a pointer named so points to, or ''."""
+    left = "LEFTWARDS" in name or "LEFT-POINTING" in name
+    right = "RIGHTWARDS" in name or "RIGHT-POINTING" in name
+    return "" if left == right else "L" if left else "R"
+
+
 entries = []
 for fields in read("UnicodeData.txt"):
     code = int(fields[0], 16)
-    name, category, decomposition, decimal = fields[1], fields[2], fields[5], fields[6]
-    if code < 0x80 or not (in_blocks(code, BLOCKS) or code in SINGLES or category == "Nd"):
+    name, cat, decomposition, decimal, numeric = fields[1], fields[2], fields[5], fields[6], fields[8]
+    if code < 0x80 or not (in_blocks(code, BLOCKS) or code in SINGLES or cat == "Nd" or cat in INVISIBLE):
         continue
     if name.startswith("<"):
         # Controls have no name of their own, but an alias that names them.
@@ -91,14 +194,20 @@ for fields in read("UnicodeData.txt"):
     # should be; or that it is white space, or shows nothing and goes.
     number = heading = ""
     kind = "plain"
-    mapped = re.fullmatch(r"<(wide|font|narrow)> ([0-9A-F]{4})", decomposition)
+    mapped = re.fullmatch(r"<(wide|font|narrow|compat|circle|square)> ([0-9A-F]{4})", decomposition)
     ascii_of = chr(int(mapped.group(2), 16)) if mapped and int(mapped.group(2), 16) < 0x80 else ""
-    if category == "Nd":
+    if cat == "Nd":
         number = decimal
-    elif ascii_of in "+-" and ascii_of or category == "Pd" or name == "MINUS SIGN":
+    elif ascii_of in "+-" and ascii_of or cat == "Pd" or name == "MINUS SIGN":
         number = ascii_of or "-"
     elif ascii_of.isdigit():
         number = ascii_of
+    elif (cat in ("Nl", "No") and numeric.isdigit() and not spelled_in_letters(decomposition)
+          and not decomposition.startswith(("<super>", "<sub>", "<fraction>"))):
+        # The number that a circled or a parenthesized number, or a digit of
+        # the dingbats, stands for; not a power, an index or a fraction, nor
+        # what Unicode maps to ASCII letters (a Roman numeral, Ⅼ for L).
+        number = numeric
     if ascii_of in ("L", "R"):
         heading = ascii_of
     if not ascii_of and in_blocks(code, LOOK_ALIKE_BLOCKS):
@@ -108,31 +217,57 @@ for fields in read("UnicodeData.txt"):
             number = digits[0]
         if "L" in alike or "R" in alike:
             heading = "L" if "L" in alike else "R"
-    if in_blocks(code, ["Arrows"]) and ("LEFTWARDS" in name) != ("RIGHTWARDS" in name):
-        heading = "L" if "LEFTWARDS" in name else "R"
-    if category in ("Zs", "Zl", "Zp"):
+    if in_blocks(code, POINTING_BLOCKS) and pointing(name):
+        heading = pointing(name)
+    if code in line_ends:
+        kind = "line"
+    elif cat in ("Zs", "Zl", "Zp"):
         kind = "space"
-    elif category in ("Cf", "Cc") or category in ("Pi", "Pf"):
+    elif cat in ("Cf", "Cc", "Pi", "Pf", "Mn", "Mc", "Me"):
         kind = "gone"
-    invisible = category in ("Zs", "Zl", "Zp", "Cf", "Cc")
+    invisible = cat in INVISIBLE
     entries.append((code, name, number, heading, kind, invisible))
+for code, heading in ideograph_heading.items():
+    entries.append((code, algorithmic_name(code), "", heading, "plain", False))
+entries.sort()
 
 words = sorted({w for e in entries for w in e[1].split(" ")})
 index = {w: i for i, w in enumerate(words)}
 if len(words) >= 1 << 16:
     sys.exit("too many words for the table")
+writes = [""] + sorted({e[2] for e in entries} - {""}, key=lambda w: (not w.isdigit(), len(w), w)) + ["L", "R"]
+if len(writes) >= 1 << 8:
+    sys.exit("too many things to write for the table")
+
+
+def ranges_of(categories):
+    """The runs of code points of the given general categories."""
+    runs = []
+    for code in sorted(c for c, k in category.items() if k in categories):
+        if runs and runs[-1][1] + 1 == code:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code])
+    return runs
+
 
 out = []
 out.append("""\
 // The characters that people meet where ants reads a number or a heading,
 // each with its Unicode name and what it stands for: those of the blocks
 // Latin-1 Supplement, Greek and Coptic, Cyrillic, General Punctuation,
-// Letterlike Symbols, Arrows, CJK Symbols and Punctuation, Halfwidth and
-// Fullwidth Forms and Specials; the digits of every script; the minus sign,
-// the small hyphen-minus, the byte-order mark and what Windows-1252 writes in
-// its bytes 80 to 9F. Generated by tools/characters.py from the Unicode
-// Character Database and the look-alikes of confusables.txt: run it, do not
-// edit this file.""")
+// Letterlike Symbols, Number Forms, Arrows, Enclosed Alphanumerics,
+// Geometric Shapes, Dingbats, the supplemental arrows, Miscellaneous Symbols
+// and Arrows, CJK Symbols and Punctuation, Halfwidth and Fullwidth Forms,
+// Specials, Mathematical Alphanumeric Symbols and Enclosed Alphanumeric
+// Supplement; the digits of every script; the characters that show nothing
+// by themselves (marks, format characters, controls, separators); the minus
+// sign, the small hyphen-minus, the byte-order mark, what Windows-1252
+// writes in its bytes 80 to 9F, and the ideographs for right and left. Then
+// the names that Unicode makes of a code point, and which characters are
+// letters and which are marks. Generated by tools/characters.py from the
+// Unicode Character Database and the look-alikes of confusables.txt: run it,
+// do not edit this file.""")
 out.append("//")
 out.append("// Uses nothing of the program's.")
 out.append("#pragma once")
@@ -146,14 +281,20 @@ out.append("inline constexpr char character_words[] =")
 # which would run on in the octal escape of the NUL before it.
 if any(w[0].isdigit() for w in words):
     sys.exit("a word of a name begins with a digit")
-line = '    "'
-for w in words:
-    piece = w + "\\0"
-    if len(line) + len(piece) > 116:
-        out.append(line + '"')
-        line = '    "'
-    line += piece
-out.append(line + '";')
+
+
+def literal_lines(items):
+    line = '    "'
+    for w in items:
+        piece = w + "\\0"
+        if len(line) + len(piece) > 116:
+            out.append(line + '"')
+            line = '    "'
+        line += piece
+    out.append(line + '";')
+
+
+literal_lines(words)
 
 
 def array(declaration, items):
@@ -171,42 +312,64 @@ def array(declaration, items):
     out.append("")
 
 
-offsets = [0]
-for w in words:
-    offsets.append(offsets[-1] + len(w) + 1)
-if offsets[-1] >= 1 << 16:
-    sys.exit("the words are too long for the table")
-array("std::uint16_t character_word_at", offsets[:-1])
+def offsets_of(items, what):
+    offsets = [0]
+    for w in items:
+        offsets.append(offsets[-1] + len(w) + 1)
+    if offsets[-1] >= 1 << 16:
+        sys.exit(f"the {what} are too long for the table")
+    return offsets[:-1]
+
+
+array("std::uint16_t character_word_at", offsets_of(words, "words"))
+
+# What to write for a character, each once; the entries point into them.
+out.append("// What to write for a character, each once, ended by a NUL; and where each")
+out.append("// begins. The first is empty: nothing to write.")
+out.append("inline constexpr char character_writes[] =")
+# Digits would run on in the octal escape of the NUL before them: the NULs
+# are written as \\000 instead.
+line = '    "'
+for w in writes:
+    piece = w + "\\000"
+    if len(line) + len(piece) > 116:
+        out.append(line + '"')
+        line = '    "'
+    line += piece
+out.append(line + '";')
+array("std::uint16_t character_write_at", offsets_of(writes, "things to write"))
+write_index = {w: i for i, w in enumerate(writes)}
 
 out.append("""\
-// What a character stands for: itself, white space, or nothing, so that it
-// goes.
-enum class stands : std::uint8_t { itself, space, gone };
+// What a character stands for: itself, white space, the end of a line, or
+// nothing, so that it goes.
+enum class stands : std::uint8_t { itself, space, line, gone };
 
 // A character: its code point, the words of its name (how many, and where
 // they begin in character_name), what to write for it where a number should
-// begin and where a heading should be (or 0), what it stands for, and
-// whether it shows nothing on a page.
+// begin and where a heading should be (as indices into character_write_at,
+// 0 for nothing), what it stands for, and whether it shows nothing by
+// itself.
 struct character_entry {
     char32_t code;
     std::uint16_t name;
     std::uint8_t words;
-    char number;
-    char heading;
+    std::uint8_t number;
+    std::uint8_t heading;
     stands kind;
     bool invisible;
 };
 """)
 names = []
 table = []
-kinds = {"plain": "stands::itself", "space": "stands::space", "gone": "stands::gone"}
+kinds = {"plain": "stands::itself", "space": "stands::space", "line": "stands::line", "gone": "stands::gone"}
 for code, name, number, heading, kind, invisible in entries:
     start = len(names)
     names += [index[w] for w in name.split(" ")]
-    num = f"'{number}'" if number else "0"
-    head = f"'{heading}'" if heading else "0"
-    table.append(f"    {{0x{code:04x}, {start}, {len(name.split(' '))}, {num}, {head}, {kinds[kind]}, "
-                 f"{'true' if invisible else 'false'}}},")
+    table.append(f"    {{0x{code:04x}, {start}, {len(name.split(' '))}, {write_index[number]}, "
+                 f"{write_index[heading]}, {kinds[kind]}, {'true' if invisible else 'false'}}},")
+if len(names) >= 1 << 16:
+    sys.exit("the names are too long for the table")
 out.append("// The names, as indices into character_word_at.")
 array("std::uint16_t character_name", names)
 
@@ -222,4 +385,35 @@ out.append("// By code point.")
 out.append("inline constexpr character_entry characters[] = {")
 out += table
 out.append("};")
+out.append("")
+
+out.append("// The names that Unicode makes of a code point: a prefix, then the code point")
+out.append("// in hex (CJK UNIFIED IDEOGRAPH-53F3), for the code points of each range.")
+out.append("inline constexpr const char* character_prefixes[] = {")
+out += [f'    "{p}",' for p in prefixes]
+out.append("};")
+out.append("")
+out.append("struct named_range {")
+out.append("    char32_t first;")
+out.append("    char32_t last;")
+out.append("    std::uint8_t prefix; // in character_prefixes")
+out.append("};")
+out.append("")
+out.append("inline constexpr named_range named_ranges[] = {")
+out += [f"    {{0x{a:04x}, 0x{b:04x}, {prefixes.index(p)}}}," for a, b, p in named_ranges]
+out.append("};")
+out.append("")
+
+out.append("// Runs of code points, first and last: the letters of every script (the")
+out.append("// general categories Lu, Ll, Lt, Lm and Lo) and the marks that combine with")
+out.append("// the character before them (Mn, Mc and Me).")
+out.append("struct code_range {")
+out.append("    char32_t first;")
+out.append("    char32_t last;")
+out.append("};")
+out.append("")
+for name, categories in (("letter_ranges", ("Lu", "Ll", "Lt", "Lm", "Lo")), ("mark_ranges", ("Mn", "Mc", "Me"))):
+    array(f"code_range {name}", [f"{{0x{a:04x}, 0x{b:04x}}}" for a, b in ranges_of(categories)])
+while out[-1] == "":
+    out.pop()
 sys.stdout.write("\n".join(out) + "\n")
