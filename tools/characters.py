@@ -283,10 +283,10 @@ if any(w[0].isdigit() for w in words):
     sys.exit("a word of a name begins with a digit")
 
 
-def literal_lines(items):
+def literal_lines(items, nul="\\0"):
     line = '    "'
     for w in items:
-        piece = w + "\\0"
+        piece = w + nul
         if len(line) + len(piece) > 116:
             out.append(line + '"')
             line = '    "'
@@ -329,14 +329,7 @@ out.append("// begins. The first is empty: nothing to write.")
 out.append("inline constexpr char character_writes[] =")
 # Digits would run on in the octal escape of the NUL before them: the NULs
 # are written as \\000 instead.
-line = '    "'
-for w in writes:
-    piece = w + "\\000"
-    if len(line) + len(piece) > 116:
-        out.append(line + '"')
-        line = '    "'
-    line += piece
-out.append(line + '";')
+literal_lines(writes, "\\000")
 array("std::uint16_t character_write_at", offsets_of(writes, "things to write"))
 write_index = {w: i for i, w in enumerate(writes)}
 
