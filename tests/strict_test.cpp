@@ -716,27 +716,59 @@ setup quietly() {
     return how;
 }
 
+// The lines of a run's standard error that name a file, as a run on
+// standard input would have said them.
+std::string said_of(const std::string& err, const std::string& path) {
+    const std::string named = "ants: " + path + ":";
+    std::string kept;
+    for (std::size_t at = 0; at < err.size();) {
+        const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+        if (err.compare(at, named.size(), named) == 0)
+            kept += "ants: standard input:" + err.substr(at + named.size(), end - at - named.size());
+        at = end;
+    }
+    return kept;
+}
+
 // Every fault of the tables above: without --strict, the first line on
 // standard error is --strict's message as a warning (or, where the fault ends
 // both readings, the same error), and the run is otherwise the one that -q
-// gives: the same lines, the same status, the same errors.
+// gives: the same lines, the same status, the same errors. The rows go to one
+// run in each mode, each a file and so a batch of its own, read as standard
+// input is (Files.ReadAsStandardInputIs): a process for each would take a
+// minute under the sanitizers.
 TEST(Warnings, SameWordsAsStrict) {
     std::vector<fault_row> rows = first_faults();
     const std::vector<fault_row> typos = likely_typos();
     rows.insert(rows.end(), typos.begin(), typos.end());
+    std::vector<std::unique_ptr<scratch>> made;
+    setup warning_how;
+    warning_how.seconds = 60;
     for (const fault_row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "input: \"" << r.input << "\"");
-        const outcome warned = run(ANTS, r.input);
-        const outcome quiet = run(ANTS, r.input, quietly());
-        const std::string first = first_line(warned.err);
-        if (first.find(": warning: ") != std::string::npos)
-            EXPECT_EQ(first, as_warning(r.err));
-        else
-            EXPECT_EQ(first, r.err);
-        EXPECT_EQ(warned.out, quiet.out);
-        EXPECT_EQ(warned.status, quiet.status);
-        EXPECT_EQ(without_warnings(warned.err), quiet.err);
+        made.push_back(std::make_unique<scratch>());
+        made.back()->write(r.input);
+        warning_how.args.push_back(made.back()->path);
     }
+    setup quiet_how = warning_how;
+    quiet_how.args.insert(quiet_how.args.begin(), "-q");
+    const outcome warned = run(ANTS, "", warning_how);
+    const outcome quiet = run(ANTS, "", quiet_how);
+    EXPECT_EQ(warned.out, quiet.out);
+    EXPECT_EQ(warned.status, quiet.status);
+    std::size_t lines_of_rows = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "input: \"" << rows[i].input << "\"");
+        const std::string err = said_of(warned.err, made[i]->path);
+        const std::string first = first_line(err);
+        if (first.find(": warning: ") != std::string::npos)
+            EXPECT_EQ(first, as_warning(rows[i].err));
+        else
+            EXPECT_EQ(first, rows[i].err);
+        EXPECT_EQ(without_warnings(err), said_of(quiet.err, made[i]->path));
+        lines_of_rows += std::count(err.begin(), err.end(), '\n');
+    }
+    // Nothing said that names no file.
+    EXPECT_EQ(lines_of_rows, static_cast<std::size_t>(std::count(warned.err.begin(), warned.err.end(), '\n')));
 }
 
 std::string warning(const std::string& place, const std::string& what) {
