@@ -75,6 +75,9 @@ template <class words> std::optional<advice> character(const spot& s, std::strin
         combining_mark(code_point(seen.substr(0, i))))
         return marks_after(s, seen, ended);
     named_words n = named(seen.substr(0, i), s.field == wanted::heading, byte_at(seen, i));
+    // A digit that a character stands for is put to the rules of its field.
+    if (s.field != wanted::heading && digit(byte_at(n.write, 0)))
+        n.advice = ": " + write_number(s, field_name(s.field), n.write);
     if (n.write == "-") {
         // A minus sign before digits makes a number the rules refuse; a dash
         // before anything else stands between items, to be deleted.
@@ -149,7 +152,7 @@ inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
     const bool count_stands = s.fault_line > s.count_line; // the entries on lines below it
     if (then_number && !*own && (s.ant > 1 || count_stands))
         return says({subject::fault, "the entry " + std::string(1, c) + " " + entry +
-                                         " is written heading first: write " + entry + " " + c});
+                                         " is written heading first: " + write_entry(s, entry, c)});
     if (s.ant != 1) return passes();
     // Not a header row either: the entry is there, with a heading too many.
     if (*own && count_stands) return says({subject::fault, shown(c) + " where a position should begin"});
@@ -158,12 +161,12 @@ inline ruling heading_first(const spot& s, std::string_view seen, bool ended) {
                      "the header has a length but no ant count: " + s.number + " " + c + " reads as an ant's entry"});
     return says({subject::fault, shown(c) + " where a position should begin: the header may have no ant count (" +
                                      s.number + " " + c + " reads as an ant's entry), or the entries be written " +
-                                     "heading first (" + c + " " + entry + ": write " + entry + " " + c + ")"});
+                                     "heading first (" + c + " " + entry + ": " + write_entry(s, entry, c) + ")"});
 }
 
 // Letters that look like digits where a position should begin, then a
 // heading: l or I for 1, O or o for 0 (l R, 1O L).
-inline ruling letters_for_digits(std::string_view seen, bool ended) {
+inline ruling letters_for_digits(const spot& s, std::string_view seen, bool ended) {
     std::size_t i = 0;
     std::string digits;
     bool any_letter = false;
@@ -183,7 +186,8 @@ inline ruling letters_for_digits(std::string_view seen, bool ended) {
     if (!word) return wait();
     if (!heading_posed(h) || *word) return passes();
     return says({subject::fault, "'" + std::string(seen.substr(0, i)) +
-                                     "' where a position should begin: letters for digits; write " + digits});
+                                     "' where a position should begin: letters for digits; " +
+                                     write_number(s, position_name, digits)});
 }
 
 // A comment begun with //, where a number should begin.
@@ -198,7 +202,7 @@ inline ruling slashes(const spot& s, std::string_view seen, bool ended) {
 // or the first of a line of headings with the positions on the next.
 inline ruling at_a_position(const spot& s, std::string_view seen, bool ended) {
     const int c = byte_at(seen, 0);
-    if (ruling r = letters_for_digits(seen, ended); r.applies) return r;
+    if (ruling r = letters_for_digits(s, seen, ended); r.applies) return r;
     if (heading_letter(c))
         if (ruling r = headings_then_positions(s, seen, ended); r.applies) return r;
     if (heading_posed(c) || (s.ant == 1 && heading_letter(c))) return heading_first(s, seen, ended);

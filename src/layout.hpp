@@ -161,6 +161,13 @@ inline std::optional<numbers_line> numbers_at(std::string_view seen, std::size_t
 
 constexpr const char* one_to_a_line = "the entries go one to a line, position first";
 
+// The instance's first entry as the format writes it, where the rules take
+// its position: " (1 R)"; else why not.
+inline std::string example_entry(const spot& s, const std::string& position, char heading) {
+    const std::string why = position_refused(s, position);
+    return why.empty() ? " (" + position + " " + heading + ")" : "; " + why;
+}
+
 // The headings of an instance on one line and their positions on the next,
 // where its first position should begin (10 3 / R L L / 1 5 9).
 inline ruling headings_then_positions(const spot& s, std::string_view seen, bool ended) {
@@ -172,8 +179,8 @@ inline ruling headings_then_positions(const spot& s, std::string_view seen, bool
     if (!positions) return wait();
     if (positions->count < 1) return passes();
     return says({subject::fault, shown(seen[0]) + " where a position should begin: the headings are on one line and " +
-                                     "the positions on the next; " + one_to_a_line + " (" + positions->first + " " +
-                                     headings->first + ")"});
+                                     "the positions on the next; " + one_to_a_line +
+                                     example_entry(s, positions->first, headings->first)});
 }
 
 // The positions of an instance on one line and their headings on the next,
@@ -188,7 +195,7 @@ inline ruling positions_then_headings(const spot& s, std::string_view seen, bool
     if (!headings) return wait();
     if (headings->count < 2) return passes();
     return says({subject::before, "the positions are on one line and the headings on the next; " +
-                                      std::string(one_to_a_line) + " (" + s.number + " " + headings->first + ")"});
+                                      std::string(one_to_a_line) + example_entry(s, s.number, headings->first)});
 }
 
 // A semicolon between entries, or between an instance's last entry and the

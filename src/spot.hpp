@@ -88,9 +88,30 @@ constexpr int byte_at(std::string_view seen, std::size_t i) {
     return i < seen.size() ? static_cast<unsigned char>(seen[i]) : -1;
 }
 
-// Advice to write text for the number before, or where the rules would
-// refuse it, why not.
-inline std::string write_or_why(const spot& s, const std::string& text) {
-    const std::string why = why_refused(s.number_field, text, s.length);
+// What a hint tells a person to write, put to the rules before it is said:
+// text as the number of field ("write 20"), or an entry, a position and its
+// heading ("write 12 R"). Where the rules refuse it, the words say why
+// instead ("20 is off the stick (0 to 10)", "position 12 is off the stick (0
+// to 10)"). Every hint that names a number or an entry to write makes its
+// words here, so that what a hint says to write, the rules take.
+inline std::string write_number(const spot& s, std::string_view field, const std::string& text) {
+    const std::string why = why_refused(field, text, s.length);
     return why.empty() ? "write " + text : text + " " + why;
+}
+
+// The same for the number right before the fault, written as text.
+inline std::string write_or_why(const spot& s, const std::string& text) {
+    return write_number(s, s.number_field, text);
+}
+
+// Why the rules refuse text as an ant's position ("position 12 is off the
+// stick (0 to 10)"), or nothing where they take it.
+inline std::string position_refused(const spot& s, const std::string& position) {
+    const std::string why = why_refused(position_name, position, s.length);
+    return why.empty() ? "" : std::string(position_name) + " " + position + " " + why;
+}
+
+inline std::string write_entry(const spot& s, const std::string& position, char heading) {
+    const std::string why = position_refused(s, position);
+    return why.empty() ? "write " + position + " " + heading : why;
 }

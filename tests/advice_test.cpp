@@ -98,8 +98,10 @@ const std::vector<advice_row>& rows() {
          "'\xd9\xa1' (U+0661 ARABIC-INDIC DIGIT ONE) where a position should begin: write 1"},
         {"a Cyrillic letter like a digit", at(wanted::position), "\xd0\x97", false, subject::fault,
          "'\xd0\x97' (U+0417 CYRILLIC CAPITAL LETTER ZE) where a position should begin: write 3"},
-        {"a Greek letter like a letter like a digit", at(wanted::count), "\xce\x9f", false, subject::fault,
-         "'\xce\x9f' (U+039F GREEK CAPITAL LETTER OMICRON) where the ant count should begin: write 0"},
+        {"a Greek letter like a letter like a digit", at(wanted::length), "\xce\x9f", false, subject::fault,
+         "'\xce\x9f' (U+039F GREEK CAPITAL LETTER OMICRON) where a length should begin: write 0"},
+        {"the digit it is like, put to the rules of its field", at(wanted::count), "\xce\x9f", false, subject::fault,
+         "'\xce\x9f' (U+039F GREEK CAPITAL LETTER OMICRON) where the ant count should begin: 0 is below 1"},
         {"a minus sign before digits: a number the rules refuse", at(wanted::position),
          "\xe2\x88\x92"
          "3",
@@ -326,6 +328,24 @@ const std::vector<advice_row>& rows() {
          "'l' where a position should begin: letters for digits; write 1"},
         {"letters and digits", at(wanted::position, "2", "ant count"), "1O L\n", false, subject::fault,
          "'1O' where a position should begin: letters for digits; write 10"},
+        // what a hint would write is put to the rules first: on a stick of
+        // 10, neither 11 nor 12 nor 20 is a position
+        {"letters for digits off the stick", at(wanted::position, "2", "ant count"), "l1 R\n", false, subject::fault,
+         "'l1' where a position should begin: letters for digits; 11 is off the stick (0 to 10)"},
+        {"heading first, off the stick", with(at(wanted::position, "2", "ant count"), 1, 2), "R 12\n", false,
+         subject::fault, "the entry R 12 is written heading first: position 12 is off the stick (0 to 10)"},
+        {"heading first or no count, off the stick", at(wanted::position, "2", "ant count"), "R 12 L 5", false,
+         subject::fault,
+         "'R' where a position should begin: the header may have no ant count (2 R reads as an ant's entry), or the "
+         "entries be written heading first (R 12: position 12 is off the stick (0 to 10))"},
+        {"headings, then positions off the stick", at(wanted::position, "2", "ant count"), "R L\n12 5\n", false,
+         subject::fault,
+         "'R' where a position should begin: the headings are on one line and the positions on the next; the entries "
+         "go one to a line, position first; position 12 is off the stick (0 to 10)"},
+        {"a circled number off the stick", at(wanted::position), "\xe2\x91\xb3 ", false, subject::fault,
+         "'\xe2\x91\xb3' (U+2473 CIRCLED NUMBER TWENTY) where a position should begin: 20 is off the stick (0 to 10)"},
+        {"a circled number as a length", at(wanted::length), "\xe2\x91\xb3 ", false, subject::fault,
+         "'\xe2\x91\xb3' (U+2473 CIRCLED NUMBER TWENTY) where a length should begin: write 20"},
         // typos where a number should begin
         {"a comment", at(wanted::length), "#", false, subject::fault,
          "'#' where a length should begin: the input has no comments"},

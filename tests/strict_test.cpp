@@ -263,6 +263,24 @@ std::vector<fault_row> likely_typos() {
                       "reads as an ant's entry), or the entries be written heading first (R 3: write 3 R)")},
         {"10 2\nl R\n5 L\n", "",
          fault("2:1", "instance 1, ant 1: 'l' where a position should begin: letters for digits; write 1")},
+        // what a hint would write, put to the rules first: 11, 12 and 20 are
+        // positions on a stick of 30, not on one of 10
+        {"30 1\nl1 R\n", "",
+         fault("2:1", "instance 1, ant 1: 'l1' where a position should begin: letters for digits; write 11")},
+        {"10 1\nl1 R\n", "",
+         fault("2:1", "instance 1, ant 1: 'l1' where a position should begin: letters for digits; 11 is off the stick "
+                      "(0 to 10)")},
+        {"30 2\n1 R\nR 12\n", "",
+         fault("3:1", "instance 1, ant 2: the entry R 12 is written heading first: write 12 R")},
+        {"10 2\n1 R\nR 12\n", "",
+         fault("3:1", "instance 1, ant 2: the entry R 12 is written heading first: position 12 is off the stick (0 to "
+                      "10)")},
+        {"30 1\n\xe2\x91\xb3 R\n", "",
+         fault("2:1", "instance 1, ant 1: '\xe2\x91\xb3' (U+2473 CIRCLED NUMBER TWENTY) where a position should "
+                      "begin: write 20")},
+        {"10 1\n\xe2\x91\xb3 R\n", "",
+         fault("2:1", "instance 1, ant 1: '\xe2\x91\xb3' (U+2473 CIRCLED NUMBER TWENTY) where a position should "
+                      "begin: 20 is off the stick (0 to 10)")},
         // units and words after a number
         {"10 1 1 cm R\n", "",
          fault("1:8", "instance 1, ant 1: heading 'cm' is a unit before the heading R: delete it")},
