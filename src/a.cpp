@@ -20,31 +20,19 @@
 #include "batch.hpp"
 #include "command_line.hpp"
 #include "draw.hpp"
-#include "message.hpp"
+#include "files.hpp"
+#include "quoted.hpp"
 #include "scan.hpp"
+#include "source.hpp"
 #include "walk.hpp"
 
-// Where it is missing, the streams keep their locks.
+// Where it is missing, standard output keeps its lock.
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
 #endif
 #if !defined(_WIN32) && __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
-
-// The run is single-threaded: the lock that the standard streams take around
-// every conversion and insertion guards against nobody. Reading in 64 KiB
-// blocks instead of the default 4 KiB spares most of the system calls.
-// Each input stream gets a buffer of its own: standard input's stays in use
-// while files are read.
-using input_buffer = char[1 << 16];
-
-void own_input(std::FILE* file, input_buffer& buffer) {
-    std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
-#ifdef FSETLOCKING_BYCALLER
-    __fsetlocking(file, FSETLOCKING_BYCALLER);
-#endif
-}
 
 #if !defined(_WIN32) && __has_include(<unistd.h>)
 // Standard output as the answers want it: a buffer, written whole with one
@@ -87,9 +75,9 @@ private:
 #endif
 
 void own_stdio() {
-    static input_buffer buffer;
-    own_input(stdin, buffer);
 #ifdef FSETLOCKING_BYCALLER
+    // The run is single-threaded: the lock that the standard streams take
+    // around every insertion guards against nobody.
     __fsetlocking(stdout, FSETLOCKING_BYCALLER);
 #endif
 #if !defined(_WIN32) && __has_include(<unistd.h>)
@@ -100,21 +88,50 @@ void own_stdio() {
 #endif
 }
 
+// A file that is standard output's, refused as cat refuses it.
+bool refuse(const std::string& name) {
+    std::cerr << "ants: " << name << ": input file is output file\n";
+    return false;
+}
+
+// Standard input, read for each "-" on the command line: what one reading
+// left unread is the next one's, and a terminal is read again after the end
+// that Ctrl-D gave the one before.
+source& standard_input() {
+    static source bytes(0);
+    return bytes;
+}
+
 // A file named on the command line, or standard input for "-". One that
-// cannot be opened or read is named with the reason, as cat names it.
+// cannot be opened or read is named with the reason, as cat names it; so is
+// one that is the file standard output writes to, whose reading would read
+// the answers back without end.
 bool answer_file(const std::string& name, const request& asked) {
     input in;
-    if (name == "-") return answer_all(in, asked, std::cout);
-    in.file = std::fopen(name.c_str(), "r");
-    in.name = name;
-    if (!in.file) {
-        std::cerr << "ants: " << quoted(name) << ": " << std::strerror(errno) << '\n';
+    if (name == "-") {
+        source& bytes = standard_input();
+        bytes.read_again();
+        in.read(bytes);
+        if (is_output(0)) return refuse(in.name);
+        const bool read = answer_all(in, asked, std::cout);
+        bytes.left_at(in.next);
+        return read;
+    }
+    in.name = quoted(name);
+    const int fd = open_file(name);
+    if (fd < 0) {
+        std::cerr << "ants: " << in.name << ": " << std::strerror(errno) << '\n';
         return false;
     }
-    static input_buffer buffer;
-    own_input(in.file, buffer);
-    const bool read = answer_all(in, asked, std::cout);
-    std::fclose(in.file);
+    bool read = false;
+    if (is_output(fd)) {
+        refuse(in.name);
+    } else {
+        source bytes(fd);
+        in.read(bytes);
+        read = answer_all(in, asked, std::cout);
+    }
+    close_file(fd);
     return read;
 }
 

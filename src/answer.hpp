@@ -13,9 +13,14 @@
 #include <streambuf>
 #include <system_error>
 
-// A lost answer must not end in exit status 0.
+// Standard output that cannot be written: the run ends, with errno's
+// reason. A lost answer must not end in exit status 0.
+struct output_failed : std::system_error {
+    using std::system_error::system_error;
+};
+
 inline void check_output(const std::ostream& out) {
-    if (!out) throw std::system_error(errno, std::generic_category(), "standard output");
+    if (!out) throw output_failed(errno, std::generic_category(), "standard output");
 }
 
 // An answer line, made in a buffer of its own and handed to the stream whole:

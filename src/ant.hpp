@@ -24,6 +24,15 @@ struct ant {
 
 inline bool operator<(const ant& a, const ant& b) { return a.pos < b.pos; }
 
+// An instance as it was read, for its picture and the page: what its header
+// declared, and what the reader saw of its entries besides the ants.
+struct reading {
+    int length = 0;
+    int count = 0;        // the ants its header declares
+    int entries = 0;      // read whole before the input ended, or count where it did not end
+    int odd_heading = -1; // the first heading read that is neither L nor R, as a byte; -1 for none
+};
+
 // Storage for the arrays of an instance. A large block is mapped on its own,
 // aligned to 2 MiB and advised for transparent huge pages: the sort and the
 // scans then walk hundreds of MB with one TLB entry and one page fault per

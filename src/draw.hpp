@@ -230,15 +230,6 @@ inline std::size_t columns(const std::string& line) {
     return width;
 }
 
-// An instance as it was read, for its picture: what its header declared, and
-// what the reader saw of its entries besides the ants.
-struct reading {
-    int length = 0;
-    int count = 0;        // the ants its header declares
-    int entries = 0;      // read whole before the input ended, or count where it did not end
-    int odd_heading = -1; // the first heading read that is neither L nor R, as a byte; -1 for none
-};
-
 // The reason an instance is not drawn, or empty where it is a puzzle as posed.
 // The ants come sorted by position.
 inline std::string not_posed(const array<ant>& ants, const reading& r) {
@@ -288,15 +279,10 @@ inline void draw(std::ostream& out, const std::string& title, const array<ant>& 
             return;
         }
         rows.push_back(row(line, l2, how.colour));
-        pass(line); // positions stay within a half unit of a stick this short
-        if (line.front().pos == -1) {
-            falls[static_cast<std::size_t>(line.front().start)] = {true, t};
-            line.pop_front();
-        }
-        if (!line.empty() && line.back().pos == l2 + 1) {
-            falls[static_cast<std::size_t>(line.back().start)] = {false, t};
-            line.pop_back();
-        }
+        // Positions stay within a half unit of a stick this short.
+        const half_second h = walk_on(line, l2);
+        if (h.left) falls[static_cast<std::size_t>(h.left->start)] = {true, t};
+        if (h.right) falls[static_cast<std::size_t>(h.right->start)] = {false, t};
     }
     const std::vector<std::string> told = legend(ants, falls, static_cast<int>(rows.size()) - 1, how.colour);
     unsigned long long needed = row_width;

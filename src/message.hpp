@@ -1,126 +1,29 @@
-// The form of a message about an input: NAME:LINE:COLUMN, as compilers and
-// editors write it, then the instance and the ant it is about and what is
-// wrong; and a file's name quoted as cat quotes it where the file cannot be
-// opened or read.
+// The words of a fault, made in one place however it is said: as --strict's
+// error, the default reading's warning, or the error that ends a reading in
+// every mode. A message about the input names its place as compilers and
+// editors write it, NAME:LINE:COLUMN, then the instance and the ant it is
+// about and what is wrong. The places of a fault's items are counted here,
+// from the offsets that the fault holds, and only for a fault that is said.
 //
-// Uses scan.hpp (the place, the input record) and utf8.hpp.
+// A fault that advice speaks of (a byte where a number or a heading should
+// be) is prepared once, its places counted while the input still holds its
+// bytes; its words then come from the bytes seen from the fault on, as soon
+// as they are known (words_for()).
+//
+// Uses scan.hpp, fault.hpp, spot.hpp, rules.hpp and advice.hpp.
 #pragma once
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "advice.hpp"
+#include "fault.hpp"
+#include "rules.hpp"
 #include "scan.hpp"
-#include "utf8.hpp"
-
-// A file's name as GNU cat quotes it in a message about opening or reading it
-// (in a UTF-8 locale), so that it can be pasted back into a shell: as it is
-// where nothing in it is special to a shell; else between single quotes,
-// with a single quote written '\'' and what does not print written as
-// $'...' does (\n, \t, or a byte in octal); or where it has a single quote
-// and nothing else that double quotes would not keep, between double quotes.
-
-// Of a name's characters (each a byte, or a well-formed character of UTF-8
-// that prints): whether one needs no quotes where it stands, whether double
-// quotes keep it as single ones would, and how $'...' writes one that does
-// not print (empty for one that prints).
-struct name_character {
-    std::string bytes;
-    bool bare = false;
-    bool as_in_double_quotes = false;
-    std::string escaped;
-};
-
-// A byte in octal, as $'...' writes it.
-inline std::string octal(unsigned char c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "\\%03o", c);
-    return text;
-}
-
-// A character of UTF-8, or a byte that is none, at name[i]: it prints, but
-// for the controls U+0080 to U+009F; else it is written byte by byte.
-inline name_character beyond_ascii(const std::string& name, std::size_t i) {
-    name_character n;
-    const std::size_t length = utf8_length(static_cast<unsigned char>(name[i]));
-    n.bytes = name.substr(i, 1);
-    for (std::size_t k = 1;
-         k < length && i + k < name.size() && continues(name.substr(i, k), static_cast<unsigned char>(name[i + k]));
-         ++k)
-        n.bytes = name.substr(i, k + 1);
-    if (length > 0 && n.bytes.size() == length && code_point(n.bytes) > 0x9f) {
-        n.bare = n.as_in_double_quotes = true;
-        return n;
-    }
-    if (n.bytes.size() < length) n.bytes = n.bytes.substr(0, 1); // a sequence cut short: its bytes one by one
-    for (const char b : n.bytes) n.escaped += octal(static_cast<unsigned char>(b));
-    return n;
-}
-
-inline name_character name_character_at(const std::string& name, std::size_t i) {
-    const auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 0x80) return beyond_ascii(name, i);
-    name_character n;
-    n.bytes = std::string(1, static_cast<char>(c));
-    if (c < 0x20 || c == 0x7f) {
-        const char* letter = std::strchr("\a\b\t\n\v\f\r", c);
-        n.escaped = letter ? std::string("\\") + "abtnvfr"[letter - "\a\b\t\n\v\f\r"] : octal(c);
-        return n;
-    }
-    const bool safe =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("%+,-./@]_", c);
-    // { and } alone may expand, and # and ~ begin a comment and a home.
-    const bool braces = (c == '{' || c == '}') && name.size() > 1;
-    const bool first = (c == '#' || c == '~') && i == 0;
-    n.bare = safe || braces || ((c == '#' || c == '~') && !first);
-    n.as_in_double_quotes = safe || c == ':' || c == '\'' || c == ' ' || first || ((c == '{' || c == '}') && !braces);
-    return n;
-}
-
-// The name between single quotes: escapes begin where a character does not
-// print, with $', and end with '' before one that does. escaping tells, and
-// keeps, whether an escape is open, from one pass over the name to the next,
-// as cat does.
-inline std::string single_quoted(const std::string& name, bool& escaping) {
-    std::string text = "'";
-    for (std::size_t i = 0; i < name.size();) {
-        const name_character n = name_character_at(name, i);
-        i += n.bytes.size();
-        if (!n.escaped.empty()) {
-            if (!escaping) text += "'$'";
-            escaping = true;
-            text += n.escaped;
-            continue;
-        }
-        if (escaping && n.bytes != "'") text += "''";
-        escaping = false;
-        text += n.bytes == "'" ? "'\\''" : n.bytes;
-    }
-    return text + "'";
-}
-
-inline std::string quoted(const std::string& name) {
-    bool bare = !name.empty();
-    bool double_quotes = true;
-    bool single_quote = false;
-    for (std::size_t i = 0; i < name.size();) {
-        const name_character n = name_character_at(name, i);
-        i += n.bytes.size();
-        bare = bare && n.bare;
-        double_quotes = double_quotes && n.as_in_double_quotes;
-        single_quote = single_quote || n.bytes == "'";
-    }
-    if (bare) return name;
-    if (single_quote && double_quotes) return '"' + name + '"';
-    bool escaping = false;
-    std::string text = single_quoted(name, escaping);
-    // With a single quote in it, cat writes the name twice over, the second
-    // time with the escape that the first left open.
-    if (single_quote) text = single_quoted(name, escaping);
-    return text;
-}
+#include "spot.hpp"
 
 // A message about the input before it is said: the place it points at, the
 // instance and the ant it is about (0 for none), and what is wrong.
@@ -144,9 +47,125 @@ inline std::string said(const std::string& name, const complaint& c, bool warnin
     return where(name, c.at, c.instance, c.ant, warning) + ": " + c.what;
 }
 
-// Ends the reading of an input on a fault of it.
-[[noreturn]] inline void fault(const input& in, const complaint& c) { throw std::runtime_error(said(in.name, c)); }
-
-[[noreturn]] inline void fault(const input& in, place at, int ant, const std::string& what) {
-    fault(in, {at, in.instance, ant, what});
+// A number as it was written: its sign, and its digits with leading zeros.
+inline std::string as_written(const written& n) {
+    const long long value = n.value < 0 ? -static_cast<long long>(n.value) : n.value;
+    const std::string digits = std::to_string(value);
+    const auto zeros = static_cast<std::size_t>(std::max(0LL, n.digits - static_cast<long long>(digits.size())));
+    return (n.sign ? std::string(1, n.sign) : "") + std::string(zeros, '0') + digits;
 }
+
+// Where each item that advice may speak of stands, with its instance and ant.
+struct subjects {
+    complaint fault, before, after_number, header;
+};
+
+// A fault that advice speaks of, with the places of its items counted: its
+// spot, and the items the words may be about.
+struct prepared {
+    spot where;
+    subjects about;
+};
+
+inline complaint item_complaint(const input& in, const item_at& item) {
+    return {item.at >= 0 ? in.place_of(item.at) : place{}, item.instance, item.ant, ""};
+}
+
+inline prepared prepare(const input& in, const fault& f) {
+    const advice_facts& a = f.facts;
+    prepared p{a.known, {}};
+    spot& s = p.where;
+    const place at = in.place_of(f.at);
+    if (a.last.field) {
+        s.number = as_written(a.last);
+        s.number_field = a.last.field;
+        // Where a heading is wanted, the number is the position variable's.
+        if (s.field != wanted::heading) s.number_value = a.last.value;
+        const place after = in.place_of(a.last.after);
+        s.touching = same(at, after);
+        s.after_number = before(in.place_of(a.item), after);
+    }
+    if (a.header >= 0) s.length_line = in.place_of(a.header).line;
+    if (a.count >= 0) s.count_line = in.place_of(a.count).line;
+    if (a.position >= 0) s.position_line = in.place_of(a.position).line;
+    if (a.header >= 0) s.fault_line = at.line;
+    if (a.refused.field && same(at, in.place_of(a.refused.after)))
+        s.refused = refused_words(a.refused.field, a.refused.value, a.refused.limit);
+    p.about = {item_complaint(in, a.fault), item_complaint(in, a.before), item_complaint(in, a.after_number),
+               item_complaint(in, a.header_item)};
+    // A fault right after a heading: the heading may run on in a word.
+    if (a.heading_item.at >= 0) {
+        const place heading = in.place_of(a.heading_item.at);
+        if (same(at, place{heading.line, heading.column + 1})) {
+            s.heading = a.heading;
+            s.after_heading = true;
+            p.about.before = item_complaint(in, a.heading_item);
+        }
+    }
+    return p;
+}
+
+// The complaint that advice a makes.
+inline complaint complaint_for(const subjects& about, const advice& a) {
+    complaint c = a.about == subject::before         ? about.before
+                  : a.about == subject::after_number ? about.after_number
+                  : a.about == subject::header       ? about.header
+                                                     : about.fault;
+    c.what = a.words;
+    return c;
+}
+
+// The words of a prepared fault from the bytes seen from it on (white space
+// after its first byte as one byte), or none yet where more bytes would
+// change them; ended says that no more will come.
+inline std::optional<complaint> words_for(const prepared& p, std::string_view seen, bool ended) {
+    if (const std::optional<advice> a = advise(p.where, seen, ended)) return complaint_for(p.about, *a);
+    return std::nullopt;
+}
+
+// The words of a fault whose words need no bytes after it.
+inline std::string rule_words(const fault& f) {
+    switch (f.rule) {
+    case broken::refused: return refused_words(f.field, f.value, f.limit);
+    case broken::ended_after_length: return "the input ended after the length";
+    case broken::cut_short: return cut_short_words(f.value, f.limit);
+    case broken::ended_after_position: return "the input ended after its position";
+    case broken::lone_sign:
+        return "a sign with no digit after it where " + wanted_words(f.facts.known.field) + " should be";
+    case broken::shared: return shared_words(static_cast<int>(f.value));
+    case broken::too_big: return too_big_words(f.field);
+    case broken::not_read: return f.words;
+    default: return "";
+    }
+}
+
+// The line that says a fault whose words need no bytes after it, after
+// "ants: "; a warning where warning is set.
+inline std::string plain_message(const input& in, const fault& f, bool warning = false) {
+    switch (f.rule) {
+    case broken::out_of_memory:
+        return where(in.name, in.place_of(f.at), f.instance, 0) + ": out of memory for " + std::to_string(f.value) +
+               " ants";
+    case broken::read_failed: return in.name + ": " + std::strerror(f.error);
+    default: return said(in.name, {in.place_of(f.at), f.instance, f.ant, rule_words(f)}, warning);
+    }
+}
+
+// Whether advice speaks of the fault, from the bytes after it.
+constexpr bool advised(const fault& f) { return f.rule == broken::advised || f.rule == broken::no_header; }
+
+// Byte c added to the bytes seen after a fault: white space as one byte, a
+// line feed where the run of it ends a line, else a space.
+inline void add_seen(std::string& seen, int c) {
+    if (!space(c)) {
+        seen += static_cast<char>(c);
+    } else if (seen.size() > 1 && space(seen.back())) {
+        if (c == '\n') seen.back() = '\n';
+    } else {
+        seen += c == '\n' ? '\n' : ' ';
+    }
+}
+
+// The most bytes that advice is given after a fault: far more than any
+// advice needs, with each run of white space kept as one byte.
+constexpr std::size_t window = 256;

@@ -1,5 +1,6 @@
-// The walk itself: the ants moved pass by pass, half a unit at a time, as
-// --draw and the page show them and the second solver answers by them.
+// The walk itself: the ants moved pass by pass, half a unit at a time, and
+// falling off the ends, as --draw and the page show them and the second
+// solver answers by them.
 // Positions are doubled, so that two ants that meet between whole positions
 // meet on a point.
 //
@@ -8,6 +9,7 @@
 
 #include <deque>
 #include <iterator>
+#include <optional>
 
 #include "ant.hpp"
 
@@ -31,4 +33,33 @@ inline bool pass(std::deque<ant>& line) {
         }
     }
     return true;
+}
+
+// What one half second of the walk did: whether every position stayed in the
+// 32-bit range, and the ant that fell off each end, where one did.
+struct half_second {
+    bool moved = true;
+    std::optional<ant> left, right;
+};
+
+// One half second of the walk on a stick of doubled length l2: a pass, then
+// the ant at the left end falls where it stands on -1, and the one at the
+// right end where it stands on l2 + 1, whatever their headings. The ants
+// keep their order, so only those two can fall. When the last two fall in
+// the same pass, one at each end, both are given.
+inline half_second walk_on(std::deque<ant>& line, int l2) {
+    half_second h;
+    if (!pass(line)) {
+        h.moved = false;
+        return h;
+    }
+    if (line.front().pos == -1) {
+        h.left = line.front();
+        line.pop_front();
+    }
+    if (!line.empty() && line.back().pos == l2 + 1) {
+        h.right = line.back();
+        line.pop_back();
+    }
+    return h;
 }

@@ -1,283 +1,147 @@
-// Scanning: ants' input read a byte at a time, into numbers and headings
-// exactly as the conversions "%d " and "%c" take them, and what a failed
-// conversion leaves. It only marks what it met (a number, a byte that cannot
-// begin one, a lone sign, the end) and where: the rules of a puzzle and the
-// words of messages are elsewhere (posed.hpp, advice.hpp).
+// Scanning: ants' input read into numbers and headings exactly as the
+// conversions "%d " and "%c" take them, and what a failed conversion leaves.
+// It only marks what it met (a number, a byte that cannot begin one, a lone
+// sign, a number past 32 bits, the end) and where, as offsets into the
+// input: the rules of a puzzle and the words of messages are elsewhere
+// (posed.hpp, message.hpp).
 //
-// It reads the stream's buffer instead of going through scanf, so that every
-// byte passes through here: white space included, which gives the line and
-// column of each item, and the byte that shows a fault, which is acted on
-// before the next one is waited for. A reader that wants to see each byte as
-// it comes (a warning that waits for the bytes after a fault) passes a
-// watcher, which is told of every byte fetched; the readings that pass none
-// compile to the plain loops.
+// It reads the input's own buffer (source.hpp) in place: the loops over white
+// space and digits stop at the first byte that is neither, which the zero
+// after the bytes read is, and only then ask whether the buffer has ended.
 //
-// Uses bytes.hpp and utf8.hpp.
+// Uses ant.hpp, bytes.hpp, rules.hpp and source.hpp.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <ostream>
 #include <string>
-#include <system_error>
-#include <type_traits>
 
+#include "ant.hpp"
 #include "bytes.hpp"
-#include "utf8.hpp"
-
-// The stream's own buffer, without the lock that guards it against threads
-// this program does not have.
-inline int next_byte(std::FILE* file) {
-#if defined(_WIN32)
-    return _getc_nolock(file);
-#elif defined(__unix__) || defined(__APPLE__)
-    return getc_unlocked(file);
-#else
-    return std::getc(file);
-#endif
-}
-
-// The bytes that the stream's buffer holds, taken in place where the C
-// library lets a program see them: glibc's getc_unlocked is a macro that
-// reads two pointers of the stream, and a loop that reads those pointers
-// itself keeps them in registers, where a call of getc_unlocked loads and
-// stores them for every byte. The stream is called only to refill its
-// buffer, and its pointer is put back as the loop leaves, thrown out of or
-// not, so that the stream stands exactly where a byte at a time would have
-// left it. Elsewhere every byte comes through next_byte.
-#if defined(__GLIBC__)
-// The byte after the buffer's end, which refills it. Out of line, so that
-// the loops' pointers never leave their registers on the way to it.
-[[gnu::noinline]] inline int refill(std::FILE* file, const unsigned char* taken_to) {
-    file->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(taken_to));
-    return next_byte(file);
-}
-
-class in_place {
-public:
-    explicit in_place(std::FILE* file)
-        : file_(file), next_(reinterpret_cast<const unsigned char*>(file->_IO_read_ptr)),
-          end_(reinterpret_cast<const unsigned char*>(file->_IO_read_end)) {}
-    in_place(const in_place&) = delete;
-    in_place& operator=(const in_place&) = delete;
-    ~in_place() { file_->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(next_)); }
-
-    [[gnu::always_inline]] int next() {
-        if (next_ < end_) return *next_++;
-        const int c = refill(file_, next_);
-        next_ = reinterpret_cast<const unsigned char*>(file_->_IO_read_ptr);
-        end_ = reinterpret_cast<const unsigned char*>(file_->_IO_read_end);
-        return c;
-    }
-
-    // The digits that begin the next eight bytes, where the buffer holds
-    // eight, all converted at once (most numbers of the input have nine
-    // digits, and this takes all but the first): taken, and put after those
-    // of value; how many, or -1 where the buffer holds fewer bytes.
-    [[gnu::always_inline]] int eight_digits(long long& value) {
-        if constexpr (std::endian::native != std::endian::little) return -1;
-        if (end_ - next_ < 8) return -1;
-        std::uint64_t word = 0;
-        std::memcpy(&word, next_, 8);
-        // Zero in each byte that is a digit: its high half 3, and still 3
-        // with 6 added, which carries out of 9. A byte that carries out of
-        // the byte itself is not a digit, and moves only bytes after it.
-        constexpr std::uint64_t high = 0xf0f0f0f0f0f0f0f0U;
-        constexpr std::uint64_t threes = 0x3030303030303030U;
-        const std::uint64_t other = ((word & high) ^ threes) | (((word + 0x0606060606060606U) & high) ^ threes);
-        const int digits = other == 0 ? 8 : std::countr_zero(other) / 8;
-        if (digits == 0) return 0;
-        // The digits moved up to the top, as if led by zeros, and summed in
-        // pairs, fours and eights: the first byte is the highest digit.
-        word <<= 8 * (8 - digits);
-        word = (word & 0x0f0f0f0f0f0f0f0fU) * 2561 >> 8;
-        word = (word & 0x00ff00ff00ff00ffU) * 6553601 >> 16;
-        word = (word & 0x0000ffff0000ffffU) * 42949672960001 >> 32;
-        value = value * tens[digits] + static_cast<long long>(word);
-        next_ += digits;
-        return digits;
-    }
-
-private:
-    static constexpr long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-    std::FILE* file_;
-    const unsigned char* next_;
-    const unsigned char* end_;
-};
-#else
-class in_place {
-public:
-    explicit in_place(std::FILE* file) : file_(file) {}
-    int next() { return next_byte(file_); }
-    static int eight_digits(long long& /*value*/) { return -1; }
-
-private:
-    std::FILE* file_;
-};
-#endif
-
-// Where a byte stands, as editors count: lines by LF from 1, columns from 1
-// in characters of UTF-8, a tab moving on to the next of the stops every
-// eight columns.
-struct place {
-    long long line = 1;
-    long long column = 1;
-};
-
-constexpr bool same(place a, place b) { return a.line == b.line && a.column == b.column; }
-constexpr bool before(place a, place b) { return a.line < b.line || (a.line == b.line && a.column < b.column); }
-
-// Nothing has been looked at beyond the bytes taken.
-constexpr int unread = -2;
+#include "rules.hpp"
+#include "source.hpp"
 
 // A number as it was written: its field, its sign (or none), its count of
-// digits with leading zeros, its value and the place just after its last
+// digits with leading zeros, its value and the offset just after its last
 // digit.
 struct written {
     const char* field = nullptr;
     char sign = 0;
     long long digits = 0;
     int value = 0;
-    place after;
+    long long after = -1;
 };
 
-// An input being read: where it comes from, where the reader stands in it,
-// and what is being read, for messages, and where they go.
+// A number that its field refuses, kept until the fault of the separator
+// after it, whose digits may make it another number: its field, its value,
+// the length a position is held to, and the offset right after its digits.
+struct refusal {
+    const char* field = nullptr;
+    long long value = 0;
+    long long limit = 0;
+    long long after = -1;
+};
+
+// What the reading keeps of what it has read, for a message about a fault
+// to weigh: the heading of the entry before this header, the instance's
+// length read last, and a number refused right before a separator.
+struct kept {
+    int heading = -1;
+    int length = 0;
+    refusal refused;
+};
+
+// An input being read: where the reader stands in its bytes, its name and
+// where its messages go; the instance and the ant being read; the offsets of
+// what a message may point at, whose places the bytes keep (source::more);
+// and what the reading keeps for a message. The reader's place in the bytes
+// is kept here, in the record the reading works on, so that the loops keep
+// it in registers.
 struct input {
-    std::FILE* file = stdin;
+    const unsigned char* next = nullptr; // the next byte not taken
+    const unsigned char* end = nullptr;  // the end of the bytes read, where a zero stands
+    long long bias = 0;                  // a byte's offset is this plus its address
+    source* bytes = nullptr;
     std::string name = "standard input"; // as messages name it
     std::ostream* err = &std::cerr;
-    // The byte looked at and not taken, left for whatever reads next, as a
-    // conversion leaves the byte that stopped it; EOF once the input has
-    // ended, which stays the end; or unread.
-    int ahead = unread;
-    place at;     // where that byte stands, or the next one when none is held
-    place item;   // where the item read last began
-    place header; // where the header read last began
-    // The character taken last, where it may go on: how many continuation
-    // bytes it still expects, and the range the next one must be in.
-    int more = 0;
-    int low = 0x80;
-    int high = 0xbf;
     long long instance = 1;
-    int ant = 0;  // the entry being read, from 1; 0 in a header
-    written last; // the number read last
+    int ant = 0;             // the entry being read, from 1; 0 in a header
+    long long item = -1;     // where the item read last began
+    long long header = -1;   // where the header read last began
+    long long position = -1; // where the position of the entry being read began
+    long long count = -1;    // where the ant count read last began
+    long long start = 0;     // where its places begin: after a byte-order mark
+    written last;            // the number read last
+    kept before;
+
+    // Reads from bytes, from where the last reader of them left off.
+    void read(source& from) {
+        bytes = &from;
+        next = from.next();
+        end = from.end();
+        bias = from.bias();
+        start = at();
+        from.places_begin_at(start);
+    }
+
+    [[nodiscard]] std::array<long long, 6> offsets() const {
+        return {item, header, position, count, before.refused.after, last.after};
+    }
+    [[nodiscard]] long long offset_of(const unsigned char* p) const {
+        return bias + static_cast<long long>(reinterpret_cast<std::intptr_t>(p));
+    }
+    // Where the byte ahead stands, or the next one.
+    [[nodiscard]] long long at() const { return offset_of(next); }
+    [[nodiscard]] place place_of(long long offset) const { return bytes->place_of(offset); }
 };
 
-// A failed read ends the reading at once. Left alone, it may look like the
-// end of the input, so that the run ends as if all were well.
-struct read_failed : std::system_error {
-    using std::system_error::system_error;
+// The variables that the conversions write, kept from one instance to the
+// next: a conversion that fails leaves its variable as it was, so that the
+// missing entries of an instance cut short repeat its last one.
+struct variables {
+    int l = 0;  // the length
+    int n = 0;  // the ant count
+    int x = 0;  // the position read last
+    char h = 0; // the heading read last
 };
 
-inline void check_input(const input& in) {
-    if (std::ferror(in.file)) throw read_failed(errno, std::generic_category());
+// More bytes, with the places of what the input record points at kept; false
+// at the end of the input. Out of line, so that the loops' pointers stay in
+// their registers on the way to it.
+[[gnu::noinline]] inline bool refill(input& in) { return in.bytes->more(in.next, in.end, in.bias, in.offsets()); }
+
+// The byte that comes next, left where it is; EOF at the end of the input.
+// Once the input has ended nothing more is read, as a terminal's end of input
+// is given once.
+inline int look(input& in) {
+    if (in.next == in.end && !refill(in)) return EOF;
+    return *in.next;
 }
 
-// A number that an int cannot hold, whose digits ended the reading at the one
-// that took it out: the place where it began, its instance, ant and field.
-// Thrown as it is.
-struct number_too_big {
-    place at;
-    long long instance = 0;
-    int ant = 0;
-    const char* field = nullptr;
-};
+// Takes the byte looked at.
+inline void take(input& in) { ++in.next; }
 
-// No one to tell of the bytes fetched.
-struct unwatched {
-    void operator()(int /*byte*/) const {}
-};
+// The input has ended: every read from here on fails.
+inline bool ended(const input& in) { return in.next == in.end && in.bytes->ended(); }
 
-template <class watch> constexpr bool watched = !std::is_same_v<watch, unwatched>;
-
-// Byte c fetched: a watcher is told of it, once a failed read has been said.
-template <class watch> [[gnu::always_inline]] inline void fetched(const input& in, int c, watch& seen) {
-    if constexpr (watched<watch>) {
-        if (c == EOF) check_input(in);
-        seen(c);
+// White space skipped; the byte after it, or EOF.
+[[gnu::always_inline]] inline int skip_space(input& in) {
+    const unsigned char* p = in.next;
+    for (;;) {
+        while (space_byte(*p)) ++p;
+        if (p != in.end) break;
+        in.next = p;
+        if (!refill(in)) return EOF;
+        p = in.next;
     }
-}
-
-// The byte that comes next, left where it is. Once the input has ended
-// nothing more is read, as a terminal's end of input is given once.
-template <class watch> [[gnu::always_inline]] inline int look(input& in, watch seen) {
-    if (in.ahead == unread) {
-        in.ahead = next_byte(in.file);
-        if (in.ahead == EOF) check_input(in);
-        fetched(in, in.ahead, seen);
-    }
-    return in.ahead;
-}
-
-// Byte c, not ASCII, taken. A character of UTF-8 is one column, whatever its
-// length; a byte that is not part of a well-formed one is a column of its own,
-// as an editor shows it as a replacement character.
-[[gnu::noinline]] inline void take_utf8(input& in, int c) {
-    if (in.more > 0 && c >= in.low && c <= in.high) {
-        --in.more;
-        in.low = 0x80;
-        in.high = 0xbf;
-        return;
-    }
-    ++in.at.column;
-    in.more = utf8_length(c) > 0 ? static_cast<int>(utf8_length(c)) - 1 : 0;
-    in.low = utf8_low(c);
-    in.high = utf8_high(c);
-}
-
-// Takes the byte looked at, and moves on past it. An ASCII byte breaks any
-// character that was going on.
-[[gnu::always_inline]] inline void take(input& in) {
-    const int c = in.ahead;
-    in.ahead = unread;
-    if (c >= 0x80) return take_utf8(in, c);
-    in.more = 0;
-    if (c == '\n') {
-        ++in.at.line;
-        in.at.column = 1;
-    } else if (c == '\t') {
-        in.at.column = (in.at.column - 1) / 8 * 8 + 9;
-    } else {
-        ++in.at.column;
-    }
-}
-
-// The loops that see most bytes keep the place in locals, which the calls
-// that refill the stream's buffer cannot touch. Inlined into every reader:
-// as a call of its own it costs a tenth of the run's instructions. White
-// space is ASCII, and breaks any character of UTF-8 before it: one store
-// after the loop says so for all of it.
-template <class watch> [[gnu::always_inline]] inline void skip_space(input& in, watch seen) {
-    int c = look(in, seen);
-    if (!space(c)) return;
-    long long line = in.at.line;
-    long long column = in.at.column;
-    {
-        in_place bytes(in.file);
-        do {
-            if (c == '\n') {
-                ++line;
-                column = 1;
-            } else if (c == '\t') {
-                column = (column - 1) / 8 * 8 + 9;
-            } else {
-                ++column;
-            }
-            c = bytes.next();
-            fetched(in, c, seen);
-        } while (space(c));
-    }
-    in.at = {line, column};
-    in.more = 0;
-    in.ahead = c;
-    if (c == EOF) check_input(in);
+    in.next = p;
+    return *p;
 }
 
 // What stood where a number should begin.
@@ -288,9 +152,90 @@ enum class met {
     end,    // the end of the input
 };
 
-// Kept out of number(), whose loop sees most bytes.
+// A number that an int cannot hold, whose digits end the reading of the
+// input at the one that takes it out, in every mode: where it began, its
+// instance, ant and field. Thrown as it is, out of the loops that see most
+// bytes, and said where the reading ends.
+struct number_too_big {
+    long long at = 0;
+    long long instance = 0;
+    int ant = 0;
+    const char* field = nullptr;
+};
+
 [[noreturn, gnu::noinline, gnu::cold]] inline void too_big(const input& in, const char* field) {
     throw number_too_big{in.item, in.instance, in.ant, field};
+}
+
+// The digits that begin the eight bytes at p, all converted at once (most
+// numbers of the input have nine digits, and this takes all but the first),
+// and put after those of value; how many. The bytes after the end of those
+// read are zero, and stop the digits.
+[[gnu::always_inline]] inline int eight_digits(const unsigned char* p, long long& value) {
+    static constexpr long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap64(word);
+    // Zero in each byte that is a digit: its high half 3, and still 3 with 6
+    // added, which carries out of 9. A byte that carries out of the byte
+    // itself is not a digit, and moves only bytes after it.
+    constexpr std::uint64_t high = 0xf0f0f0f0f0f0f0f0U;
+    constexpr std::uint64_t threes = 0x3030303030303030U;
+    const std::uint64_t other = ((word & high) ^ threes) | (((word + 0x0606060606060606U) & high) ^ threes);
+    const int digits = other == 0 ? 8 : std::countr_zero(other) / 8;
+    if (digits == 0) return 0;
+    // The digits moved up to the top, as if led by zeros, and summed in
+    // pairs, fours and eights: the first byte is the highest digit.
+    word <<= 8 * (8 - digits);
+    word = (word & 0x0f0f0f0f0f0f0f0fU) * 2561 >> 8;
+    word = (word & 0x00ff00ff00ff00ffU) * 6553601 >> 16;
+    word = (word & 0x0000ffff0000ffffU) * 42949672960001 >> 32;
+    value = value * tens[digits] + static_cast<long long>(word);
+    return digits;
+}
+
+// Digits from p on, after taken of them that make magnitude, up to most:
+// where the buffer ends inside them, it is refilled and they go on. Where
+// they stop, and what they make; a digit that takes the number past most
+// ends the reading, left unread.
+struct digits_read {
+    const unsigned char* stop;
+    long long magnitude;
+    long long taken;
+};
+
+[[gnu::noinline]] inline digits_read digits_across(input& in, const unsigned char* p, long long magnitude,
+                                                   long long taken, long long most, const char* field) {
+    for (;;) {
+        for (; digit(*p); ++p, ++taken) {
+            magnitude = magnitude * 10 + (*p - '0');
+            if (magnitude > most) {
+                in.next = p;
+                too_big(in, field);
+            }
+        }
+        if (p != in.end) return {p, magnitude, taken};
+        in.next = p;
+        if (!refill(in)) return {in.next, magnitude, taken};
+        p = in.next;
+    }
+}
+
+// What stands where a number should begin, where it is no digit: the end, a
+// byte that cannot begin one, or a sign, with a number after it or not. Out
+// of the way of the numbers that begin with a digit.
+[[gnu::noinline]] inline met signed_number(input& in, int& v, const char* field, int c) {
+    if (c == EOF) return met::end;
+    if (c != '-' && c != '+') return met::other;
+    in.item = in.at();
+    take(in);
+    const int first = look(in);
+    if (!digit(first)) return met::sign;
+    const digits_read d = digits_across(in, in.next, 0, 0, c == '-' ? 2147483648LL : 2147483647LL, field);
+    in.next = d.stop;
+    v = static_cast<int>(c == '-' ? -d.magnitude : d.magnitude);
+    in.last = {field, static_cast<char>(c), d.taken, v, in.at()};
+    return met::number;
 }
 
 // An optionally signed decimal number and the white space before it, as "%d"
@@ -303,59 +248,36 @@ enum class met {
 // Unlike "%d", whose result is undefined for a number that an int cannot hold
 // (glibc wraps it round into one nobody wrote), this is exact for numbers of
 // any length: one outside the 32-bit range ends the reading (number_too_big)
-// as soon as a digit takes it out.
-template <class watch> [[gnu::always_inline]] inline met number(input& in, int& v, const char* field, watch seen) {
-    skip_space(in, seen);
-    int c = look(in, seen);
-    if (c == EOF) return met::end;
-    if (!digit(c) && c != '-' && c != '+') return met::other;
-    in.item = in.at;
-    const char sign = digit(c) ? '\0' : static_cast<char>(c);
-    const bool negative = c == '-';
-    if (sign) {
-        take(in);
-        c = look(in, seen);
-        if (!digit(c)) return met::sign;
+// at the digit that takes it out.
+[[gnu::always_inline]] inline met number(input& in, int& v, const char* field) {
+    const int c = skip_space(in);
+    if (!digit(c)) return signed_number(in, v, field, c);
+    const unsigned char* p = in.next;
+    in.item = in.offset_of(p);
+    long long magnitude = c - '0';
+    long long taken = 1;
+    ++p;
+    // Nine digits cannot leave the range: only those after them are checked.
+    const int eight = eight_digits(p, magnitude);
+    p += eight;
+    taken += eight;
+    if (digit(*p) || p == in.end) {
+        const digits_read d = digits_across(in, p, magnitude, taken, 2147483647LL, field);
+        p = d.stop;
+        magnitude = d.magnitude;
+        taken = d.taken;
     }
-    const long long most = negative ? 2147483648LL : 2147483647LL;
-    long long magnitude = 0;
-    long long taken = 0; // digits, one column each
-    {
-        in_place bytes(in.file);
-        magnitude = c - '0';
-        taken = 1;
-        // Eight digits after the first at once, where nobody watches each byte.
-        if constexpr (!watched<watch>) taken += std::max(0, bytes.eight_digits(magnitude));
-        c = bytes.next();
-        fetched(in, c, seen);
-        // Nine digits cannot leave the range: only those after them are checked.
-        for (; digit(c) && taken < 9; ++taken) {
-            magnitude = magnitude * 10 + (c - '0');
-            c = bytes.next();
-            fetched(in, c, seen);
-        }
-        while (digit(c)) {
-            magnitude = magnitude * 10 + (c - '0');
-            if (magnitude > most) too_big(in, field);
-            ++taken;
-            c = bytes.next();
-            fetched(in, c, seen);
-        }
-    }
-    in.at.column += taken;
-    in.more = 0; // digits are ASCII
-    in.ahead = c;
-    if (c == EOF) check_input(in);
-    v = static_cast<int>(negative ? -magnitude : magnitude);
-    in.last = {field, sign, taken, v, in.at};
+    in.next = p;
+    v = static_cast<int>(magnitude);
+    in.last = {field, 0, taken, v, in.offset_of(p)};
     return met::number;
 }
 
 // "%d ": a number, and after a number the white space that follows it, so
 // that a header followed by nothing but white space meets the end of the input.
-template <class watch> [[gnu::always_inline]] inline met read_number(input& in, int& v, const char* field, watch seen) {
-    const met found = number(in, v, field, seen);
-    if (found == met::number) skip_space(in, seen);
+[[gnu::always_inline]] inline met read_number(input& in, int& v, const char* field) {
+    const met found = number(in, v, field);
+    if (found == met::number) skip_space(in);
     return found;
 }
 
@@ -363,28 +285,138 @@ template <class watch> [[gnu::always_inline]] inline met read_number(input& in, 
 // keeps its value. Nothing is skipped after it: the next number skips the white
 // space itself, and waiting here for a byte that is not white space would hold
 // the answer back until the next instance begins.
-template <class watch> [[gnu::always_inline]] inline bool read_heading(input& in, char& h, watch seen) {
-    const int c = look(in, seen);
+[[gnu::always_inline]] inline bool read_heading(input& in, char& h) {
+    const int c = look(in);
     if (c == EOF) return false;
-    in.item = in.at;
+    in.item = in.at();
     take(in);
     h = static_cast<char>(c);
     return true;
 }
 
-// The input has ended: every read from here on fails.
-inline bool ended(const input& in) { return in.ahead == EOF; }
+// An entry as most are written, seen at once where the buffer holds it
+// whole: white space, at most nine digits (which no range check needs), white
+// space, and L or R. Nothing is taken: found is false where anything else
+// stands, or the buffer ends too soon, and the entry is then read a
+// conversion at a time.
+struct plain_entry {
+    bool found = false;
+    int position = 0;
+    char heading = 0;
+    long long digits = 0;
+    const unsigned char* first = nullptr; // the position's first digit
+    const unsigned char* after = nullptr; // the byte after its last
+    const unsigned char* heading_at = nullptr;
+};
 
-// A header and an entry as the format reads them, each conversion unexamined:
-// one that fails keeps its variable.
-inline void read_header(input& in, int& l, int& n) {
-    skip_space(in, unwatched{});
-    in.header = in.at;
-    read_number(in, l, "length", unwatched{});
-    read_number(in, n, "ant count", unwatched{});
+[[gnu::always_inline]] inline plain_entry plain_entry_at(const input& in) {
+    // Room for the longest entry this reads but for its white space.
+    constexpr std::ptrdiff_t room = 16;
+    plain_entry e;
+    const unsigned char* p = in.next;
+    while (space_byte(*p)) ++p;
+    if (in.end - p < room || !digit(*p)) return e;
+    e.first = p;
+    long long value = *p - '0';
+    ++p;
+    p += eight_digits(p, value);
+    if (digit(*p)) return e;
+    e.after = p;
+    while (space_byte(*p)) ++p;
+    if (p == in.end || (*p != 'L' && *p != 'R')) return e;
+    e.found = true;
+    e.position = static_cast<int>(value);
+    e.heading = static_cast<char>(*p);
+    e.digits = e.after - e.first;
+    e.heading_at = p;
+    return e;
 }
 
-[[gnu::always_inline]] inline void read_entry(input& in, int& x, char& h) {
-    read_number(in, x, "position", unwatched{});
-    read_heading(in, h, unwatched{});
+// A plain entry taken, as its conversions would have taken it: the position
+// and the heading, and where each item began.
+[[gnu::always_inline]] inline void take_entry(input& in, const plain_entry& e, int& x, char& h) {
+    in.position = in.offset_of(e.first);
+    in.last = {"position", 0, e.digits, e.position, in.offset_of(e.after)};
+    in.item = in.offset_of(e.heading_at);
+    in.next = e.heading_at + 1;
+    x = e.position;
+    h = e.heading;
+}
+
+// A header as the format reads it, each conversion unexamined: one that fails
+// keeps its variable.
+inline void read_header(input& in, int& l, int& n) {
+    skip_space(in);
+    in.header = in.at();
+    read_number(in, l, "length");
+    read_number(in, n, "ant count");
+}
+
+// An entry as the format reads it, a conversion at a time, unexamined: false,
+// as nothing says whether its heading is L or R.
+[[gnu::noinline]] inline bool read_entry(input& in, int& x, char& h) {
+    read_number(in, x, "position");
+    read_heading(in, h);
+    return false;
+}
+
+// Room for more ants in an array read into: twice as many, up to the count.
+// A count may be far more than the entries there are, where the input ends
+// first; the array is reserved for it where that can be had, and grows
+// within that room at no cost.
+[[gnu::noinline]] inline void more_room(array<ant>& ants, int n) {
+    ants.resize(std::min(static_cast<std::size_t>(n), std::max<std::size_t>(2 * ants.size(), 1 << 12)));
+}
+
+// The entries of an instance of v.n ants, into ants, in the order read, and
+// what the reading saw of them into seen. A plain entry whose position
+// plain_ok() takes is taken at once; any other is read by read_one(x, h), a
+// conversion at a time, which says whether its heading is known to be L or
+// R. The entry that the input ends in gives an ant too, of what was read
+// last; seen.entries then counts the entries read whole.
+template <class accept, class one_entry>
+void read_entries(input& in, variables& v, array<ant>& ants, reading& seen, accept plain_ok, one_entry read_one) {
+    const int n = v.n;
+    ant* to = ants.data();
+    std::size_t room = ants.size();
+    std::size_t read = 0;
+    seen.entries = n;
+    // The position and heading as locals of the loop, put back after it: a
+    // store through a reference to a char may alias every field of the
+    // input, which would be loaded again after each heading.
+    int x = v.x;
+    char h = v.h;
+    for (int i = 1; i <= n; ++i) {
+        if (read == room) {
+            more_room(ants, n);
+            to = ants.data();
+            room = ants.size();
+        }
+        // A plain entry leaves bytes after it in the buffer: the input has
+        // not ended there, and no fault can be met, so in.ant need not
+        // follow.
+        if (const plain_entry e = plain_entry_at(in); e.found && plain_ok(e.position)) {
+            take_entry(in, e, x, h);
+            to[read++] = {x, x, h == 'L' ? -1 : 1};
+            continue;
+        }
+        in.ant = i;
+        const bool posed = read_one(x, h);
+        to[read++] = {x, x, h == 'L' ? -1 : 1};
+        if (!posed && seen.odd_heading < 0 && !heading_posed(h)) seen.odd_heading = static_cast<unsigned char>(h);
+        if (ended(in)) {
+            seen.entries = i - 1;
+            break;
+        }
+    }
+    ants.resize(read);
+    v.x = x;
+    v.h = h;
+}
+
+// The same, each conversion unexamined.
+inline void read_entries(input& in, variables& v, array<ant>& ants, reading& seen) {
+    read_entries(
+        in, v, ants, seen, [](int /*position*/) { return true; },
+        [&in](int& x, char& h) { return read_entry(in, x, h); });
 }

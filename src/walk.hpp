@@ -3,23 +3,24 @@
 // `print_ants`, which dumps a queue of ants for debugging. Nothing in the
 // program calls those two: they are kept as a cross-check and a debugging aid.
 //
-// Uses ant.hpp, answer.hpp, pass.hpp, scan.hpp, posed.hpp and instances.hpp.
+// Uses ant.hpp, answer.hpp, pass.hpp, scan.hpp, source.hpp, modes.hpp and
+// instances.hpp.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <iostream>
-#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "answer.hpp"
 #include "ant.hpp"
 #include "instances.hpp"
+#include "modes.hpp"
 #include "pass.hpp"
-#include "posed.hpp"
 #include "scan.hpp"
+#include "source.hpp"
 
 // Moves the ants pass by pass in doubled coordinates, so that ants meeting
 // between two whole positions meet on a point; l2 is the doubled length. An
@@ -28,57 +29,49 @@ inline void simulate(std::ostream& out, std::vector<ant>& ants, int l2) {
     std::sort(ants.begin(), ants.end());
     std::deque<ant> line(ants.begin(), ants.end());
     for (long long t = 0; t <= l2 + 3LL; ++t) {
-        if (!pass(line)) return;
-        // Empty, not a start of -1, when no ant fell at the left end: an ant
-        // may be given at -1.
-        std::optional<int> left_start;
-        if (line.front().pos == -1) {
-            left_start = line.front().start;
-            if (line.size() == 1) return answer(out, *left_start, t / 2);
-            line.pop_front();
-        }
-        if (line.back().pos == l2 + 1) {
-            const int start = line.back().start;
-            if (line.size() == 1) {
-                if (!left_start) return answer(out, start, t / 2);
-                return answer(out, std::min(start, *left_start), std::max(start, *left_start), t / 2);
-            }
-            line.pop_back();
-        }
+        const half_second h = walk_on(line, l2);
+        if (!h.moved) return;
+        if (!line.empty()) continue;
+        if (h.left && h.right)
+            return answer(out, std::min(h.left->start, h.right->start), std::max(h.left->start, h.right->start), t / 2);
+        return answer(out, (h.left ? h.left : h.right)->start, t / 2);
     }
 }
 
 // Standard input to standard output, as the program reads and answers it
 // without options.
 inline int _main() {
+    source bytes(0);
     input in;
-    findings f;
+    in.read(bytes);
+    quiet_mode m;
     variables v;
-    try {
+    const bool read = read_to_end(in, m, v, [&] {
         each_instance(
-            in, f, v, [&] { read_header(in, v.l, v.n); },
+            in, m, v, [&] { read_header(in, v.l, v.n); },
             [&] {
                 // Doubled lengths and positions stay 32-bit, and so does the
                 // pass bound l2 + 3; an instance beyond that gets no line. The
                 // length stays as read: a header that fails to read repeats it.
                 bool fits = v.l >= -(1 << 30) && v.l <= (1 << 30) - 2;
                 const int l2 = fits ? 2 * v.l : 0;
+                array<ant> entries = room_for(v.n);
+                reading seen;
+                read_entries(in, v, entries, seen);
                 std::vector<ant> ants;
                 ants.reserve(static_cast<std::size_t>(v.n));
-                for (in.ant = 1; in.ant <= v.n; ++in.ant) {
-                    read_entry(in, v.x, v.h);
+                for (const ant& a : entries) {
                     int pos = 0;
-                    fits = fits && !__builtin_mul_overflow(v.x, 2, &pos);
-                    ants.push_back({v.x, pos, v.h == 'L' ? -1 : 1});
+                    fits = fits && !__builtin_mul_overflow(a.start, 2, &pos);
+                    ants.push_back({a.start, pos, a.dir});
                 }
+                // The entries the input ended before repeat the last one read.
+                ants.resize(static_cast<std::size_t>(v.n), ants.back());
                 if (fits) simulate(std::cout, ants, l2);
                 return true;
             });
-        return 0;
-    } catch (...) {
-        say_fault(in, f, v.n);
-        return 1;
-    }
+    });
+    return read ? 0 : 1;
 }
 
 // Takes its queue by value, so that a caller's queue is never touched.

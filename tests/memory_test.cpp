@@ -71,19 +71,17 @@ struct counted {
 
 // Answers the text without options, counting what the run allocates.
 counted answer(std::string text) {
-    std::FILE* const file = fmemopen(text.data(), text.size(), "r");
-    if (!file) throw std::runtime_error("cannot open a memory stream");
+    source bytes(text.data(), text.size());
     nowhere sink;
     std::ostream out(&sink);
     input in;
-    in.file = file;
+    in.read(bytes);
     in.err = &out;
     const request asked;
     const std::size_t allocations_before = allocations;
     const long long held_before = held;
     const bool read = answer_all(in, asked, out);
     const counted got{allocations - allocations_before, held - held_before};
-    std::fclose(file);
     EXPECT_TRUE(read);
     return got;
 }

@@ -25,19 +25,17 @@ struct written {
 // One input answered by answer_all from a string, with the streams it is
 // given, while the process's own standard streams are watched.
 written batch(std::string text, const request& asked) {
-    std::FILE* const file = fmemopen(text.data(), text.size(), "r");
-    if (!file) throw std::runtime_error("cannot open a memory stream");
+    source bytes(text.data(), text.size());
     std::ostringstream out, err, process;
     auto* const saved_out = std::cout.rdbuf(process.rdbuf());
     auto* const saved_err = std::cerr.rdbuf(process.rdbuf());
     input in;
-    in.file = file;
+    in.read(bytes);
     in.name = "typed";
     in.err = &err;
     const bool read = answer_all(in, asked, out);
     std::cout.rdbuf(saved_out);
     std::cerr.rdbuf(saved_err);
-    std::fclose(file);
     return {read, out.str(), err.str(), process.str()};
 }
 

@@ -1,51 +1,50 @@
-// The scanner reads the stream's buffer in place, eight digits at a time
-// where it holds eight bytes, and calls the stream at the buffer's end: the
-// same numbers, places and ends must come out whatever the size of the
-// buffer, so that a number split by the end of a buffer (a pipe's write, a
-// block of a file) reads as one that is not.
+// The scanner reads the input's buffer in place, eight digits at a time, and
+// refills it at its end, and places are counted from the buffer's bytes only
+// when asked for: the same numbers, places and ends must come out whatever
+// the size of the buffer, so that a number split by the end of a buffer (a
+// pipe's write, a block of a file) reads as one that is not, and the place
+// of an item whose bytes are gone is the one they had.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "scan.hpp"
 #include "seed.hpp"
+#include "source.hpp"
 
 namespace {
 
 // Everything that the reading of each number left, until the input ends
-// or a number does not fit, and where the stream stood after each.
-std::vector<std::string> numbers_read(std::string text, std::size_t buffer_size) {
-    std::FILE* const file = fmemopen(text.data(), text.size(), "r");
-    if (!file) throw std::runtime_error("cannot open a memory stream");
-    std::vector<char> buffer(buffer_size);
-    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+// or a number does not fit, and where the reading stood after each, with the
+// input given buffer_size bytes at a time.
+std::vector<std::string> numbers_read(const std::string& text, std::size_t buffer_size) {
+    source bytes(text.data(), text.size(), buffer_size);
     input in;
-    in.file = file;
+    in.read(bytes);
     std::vector<std::string> seen;
+    const auto where = [&](long long offset) {
+        const place p = in.place_of(offset);
+        return std::to_string(p.line) + ":" + std::to_string(p.column);
+    };
     try {
         for (;;) {
             int v = -1;
-            const met found = read_number(in, v, "position", unwatched{});
-            seen.push_back(std::to_string(static_cast<int>(found)) + " " + std::to_string(v) + " at " +
-                           std::to_string(in.item.line) + ":" + std::to_string(in.item.column) + " to " +
-                           std::to_string(in.at.line) + ":" + std::to_string(in.at.column) + ", " +
-                           std::to_string(in.last.digits) + " digits, ahead " + std::to_string(in.ahead) + ", taken " +
-                           std::to_string(std::ftell(file)));
+            const met found = read_number(in, v, "position");
+            seen.push_back(std::to_string(static_cast<int>(found)) + " " + std::to_string(v) + " at " + where(in.item) +
+                           " to " + where(in.at()) + ", " + std::to_string(in.last.digits) + " digits, taken " +
+                           std::to_string(in.at()) + (ended(in) ? ", ended" : ""));
             if (found == met::end) break;
             if (found != met::number) {
                 char h = 0;
-                read_heading(in, h, unwatched{}); // the byte that stopped it, taken
+                read_heading(in, h); // the byte that stopped it, taken
             }
         }
     } catch (const number_too_big& e) {
-        seen.push_back("too big at " + std::to_string(e.at.line) + ":" + std::to_string(e.at.column) + ", taken " +
-                       std::to_string(std::ftell(file)));
+        seen.push_back("too big at " + where(e.at) + ", taken " + std::to_string(in.at()));
     }
-    std::fclose(file);
     return seen;
 }
 

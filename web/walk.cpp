@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <ostream>
@@ -16,10 +15,11 @@
 #include "ant.hpp"
 #include "draw.hpp"
 #include "instances.hpp"
+#include "modes.hpp"
 #include "pass.hpp"
-#include "posed.hpp"
 #include "rules.hpp"
 #include "scan.hpp"
+#include "source.hpp"
 
 namespace {
 
@@ -43,39 +43,31 @@ struct nowhere : std::streambuf {
 // posed. Returns 0, or -1 where the input has no such instance: it ends, or
 // a fault ends its reading, first.
 extern "C" int ants_instance(const char* bytes, int size, int k, int* out, int most, char* why, int why_size) {
-    std::FILE* file = fmemopen(const_cast<char*>(bytes), static_cast<std::size_t>(size), "r");
-    if (!file) return -1;
+    source held(bytes, static_cast<std::size_t>(size));
     nowhere sink;
     std::ostream quiet(&sink);
     input in;
-    in.file = file;
+    in.read(held);
     in.err = &quiet;
-    int found = -1;
-    findings none;
+    quiet_mode m;
     variables v;
-    try {
-        int answered = 0;
+    int found = -1;
+    int answered = 0;
+    read_to_end(in, m, v, [&] {
         each_instance(
-            in, none, v, [&] { read_header(in, v.l, v.n); },
+            in, m, v, [&] { read_header(in, v.l, v.n); },
             [&] {
-                const place header = in.header;
+                const long long header = in.header;
                 reading seen{v.l, v.n, v.n};
                 array<ant> ants = room_for(v.n);
-                for (in.ant = 1; in.ant <= v.n; ++in.ant) {
-                    read_entry(in, v.x, v.h);
-                    ants.push_back({v.x, v.x, v.h == 'L' ? -1 : 1});
-                    if (seen.odd_heading < 0 && !heading_posed(v.h)) seen.odd_heading = static_cast<unsigned char>(v.h);
-                    if (ended(in)) {
-                        seen.entries = in.ant - 1;
-                        break;
-                    }
-                }
+                read_entries(in, v, ants, seen);
                 if (answered++ != k) return true;
-                const place end = in.at;
+                const place start = in.place_of(header);
+                const place end = in.place_of(in.at());
                 int* o = out;
                 for (const long long value :
                      {static_cast<long long>(v.l), static_cast<long long>(v.n), static_cast<long long>(seen.entries),
-                      header.line, header.column, end.line, end.column})
+                      start.line, start.column, end.line, end.column})
                     *o++ = static_cast<int>(value);
                 for (std::size_t i = 0; i < ants.size() && static_cast<int>(i) < most; ++i) {
                     *o++ = ants[i].pos;
@@ -89,10 +81,7 @@ extern "C" int ants_instance(const char* bytes, int size, int k, int* out, int m
                 found = 0;
                 return false;
             });
-    } catch (...) {
-        found = -1;
-    }
-    std::fclose(file);
+    });
     return found;
 }
 
@@ -117,9 +106,7 @@ extern "C" int ants_walk(int l, int n, const int* ants, int most, int* out) {
             row[2 * a.start] = a.pos;
             row[2 * a.start + 1] = a.dir;
         }
-        if (!pass(line)) return -1;
-        if (line.front().pos == -1) line.pop_front();
-        if (!line.empty() && line.back().pos == l2 + 1) line.pop_back();
+        if (!walk_on(line, l2).moved) return -1;
     }
     return rows;
 }

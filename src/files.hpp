@@ -1,0 +1,61 @@
+// Files named on the command line, as the system opens them: with open(2)
+// (_open on Windows, in text mode, as C's streams read text there), and
+// whether one is the file that standard output writes to.
+//
+// Uses nothing of the program's.
+#pragma once
+
+#include <string>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+// A file opened to be read: its descriptor, or -1 with errno saying why.
+inline int open_file(const std::string& name) {
+#ifdef _WIN32
+    return _open(name.c_str(), _O_RDONLY | _O_TEXT);
+#else
+    return ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+}
+
+inline void close_file(int fd) {
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+// Whether the file open on fd is the regular file that standard output
+// writes to, with bytes still to read in it: reading it would read back the
+// answers written to it, without end (ants f >> f). As cat does, a file
+// emptied by the shell before the run (ants f > f) is read, for nothing.
+inline bool is_output(int fd) {
+#ifdef _WIN32
+    const HANDLE in = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (GetFileType(in) != FILE_TYPE_DISK || !GetFileInformationByHandle(in, &a) ||
+        !GetFileInformationByHandle(out, &b))
+        return false;
+    if (a.dwVolumeSerialNumber != b.dwVolumeSerialNumber || a.nFileIndexHigh != b.nFileIndexHigh ||
+        a.nFileIndexLow != b.nFileIndexLow)
+        return false;
+    return _lseeki64(fd, 0, SEEK_CUR) < _filelengthi64(fd);
+#else
+    struct stat input {};
+    struct stat output {};
+    if (fstat(fd, &input) != 0 || fstat(STDOUT_FILENO, &output) != 0) return false;
+    if (!S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino) return false;
+    return lseek(fd, 0, SEEK_CUR) < input.st_size;
+#endif
+}
