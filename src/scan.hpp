@@ -176,20 +176,21 @@ struct number_too_big {
     std::uint64_t word = 0;
     std::memcpy(&word, p, 8);
     if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap64(word);
-    // Zero in each byte that is a digit: its high half 3, and still 3 with 6
-    // added, which carries out of 9. A byte that carries out of the byte
-    // itself is not a digit, and moves only bytes after it.
-    constexpr std::uint64_t high = 0xf0f0f0f0f0f0f0f0U;
-    constexpr std::uint64_t threes = 0x3030303030303030U;
-    const std::uint64_t other = ((word & high) ^ threes) | (((word + 0x0606060606060606U) & high) ^ threes);
+    // Each byte less '0': a digit is then 0 to 9, and any other byte has its
+    // high bit set, or sets it with 0x76 added. A byte below '0' borrows
+    // from the bytes after it, and one above 0x89 carries into them, which
+    // matter no more.
+    const std::uint64_t less = word - 0x3030303030303030U;
+    const std::uint64_t other = (less | (less + 0x7676767676767676U)) & 0x8080808080808080U;
     const int digits = other == 0 ? 8 : std::countr_zero(other) / 8;
     if (digits == 0) return 0;
     // The digits moved up to the top, as if led by zeros, and summed in
-    // pairs, fours and eights: the first byte is the highest digit.
-    word <<= 8 * (8 - digits);
-    word = (word & 0x0f0f0f0f0f0f0f0fU) * 2561 >> 8;
-    word = (word & 0x00ff00ff00ff00ffU) * 6553601 >> 16;
-    word = (word & 0x0000ffff0000ffffU) * 42949672960001 >> 32;
+    // pairs, then fours and fours at once: the first byte is the highest
+    // digit.
+    word = less << (8 * (8 - digits));
+    word = word * 10 + (word >> 8);
+    constexpr std::uint64_t pairs = 0x000000ff000000ffU;
+    word = ((word & pairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & pairs) * (1 + (10000ULL << 32))) >> 32;
     value = value * tens[digits] + static_cast<long long>(word);
     return digits;
 }
@@ -297,50 +298,58 @@ struct digits_read {
 // An entry as most are written, seen at once where the buffer holds it
 // whole: white space, at most nine digits (which no range check needs), white
 // space, and L or R. Nothing is taken: found is false where anything else
-// stands, or the buffer ends too soon, and the entry is then read a
-// conversion at a time.
+// stands, or the buffer ends first, and the entry is then read a conversion
+// at a time. The zeros after the bytes read stop every run of it, and let the
+// eight bytes after a first digit be looked at at once.
 struct plain_entry {
     bool found = false;
     int position = 0;
     char heading = 0;
-    long long digits = 0;
     const unsigned char* first = nullptr; // the position's first digit
-    const unsigned char* after = nullptr; // the byte after its last
-    const unsigned char* heading_at = nullptr;
+    const unsigned char* next = nullptr;  // the byte after the heading
 };
 
-[[gnu::always_inline]] inline plain_entry plain_entry_at(const input& in) {
-    // Room for the longest entry this reads but for its white space.
-    constexpr std::ptrdiff_t room = 16;
-    plain_entry e;
-    const unsigned char* p = in.next;
+// White space from p on skipped, most often one byte.
+[[gnu::always_inline]] inline const unsigned char* past_space(const unsigned char* p) {
+    p += space_byte(*p);
     while (space_byte(*p)) ++p;
-    if (in.end - p < room || !digit(*p)) return e;
+    return p;
+}
+
+[[gnu::always_inline]] inline plain_entry plain_entry_at(const unsigned char* next) {
+    plain_entry e;
+    const unsigned char* p = past_space(next);
+    if (!digit(*p)) return e;
     e.first = p;
     long long value = *p - '0';
     ++p;
     p += eight_digits(p, value);
     if (digit(*p)) return e;
-    e.after = p;
-    while (space_byte(*p)) ++p;
-    if (p == in.end || (*p != 'L' && *p != 'R')) return e;
+    // The zero after the bytes read is no heading: an entry cut by the end
+    // of the buffer is read a conversion at a time, which reads on.
+    p = past_space(p);
+    if (*p != 'L' && *p != 'R') return e;
     e.found = true;
+    // Nine digits at most: never negative, which the rules' checks may use.
+    if (value < 0) __builtin_unreachable();
     e.position = static_cast<int>(value);
     e.heading = static_cast<char>(*p);
-    e.digits = e.after - e.first;
-    e.heading_at = p;
+    e.next = p + 1;
     return e;
 }
 
-// A plain entry taken, as its conversions would have taken it: the position
-// and the heading, and where each item began.
-[[gnu::always_inline]] inline void take_entry(input& in, const plain_entry& e, int& x, char& h) {
-    in.position = in.offset_of(e.first);
-    in.last = {"position", 0, e.digits, e.position, in.offset_of(e.after)};
-    in.item = in.offset_of(e.heading_at);
-    in.next = e.heading_at + 1;
-    x = e.position;
-    h = e.heading;
+// The items of the plain entry whose position began at first, whose heading
+// was the last byte taken, and whose position is x, told to the input record
+// as their conversions would have told them. Only where the reading may next
+// need them: before an entry is read a conversion at a time, and after the
+// last; the bytes are still in the buffer then, as a plain entry refills
+// nothing.
+[[gnu::noinline]] inline void tell_plain_entry(input& in, const unsigned char* first, int x) {
+    const unsigned char* after = first;
+    while (digit(*after)) ++after;
+    in.position = in.offset_of(first);
+    in.last = {"position", 0, after - first, x, in.offset_of(after)};
+    in.item = in.offset_of(in.next - 1);
 }
 
 // A header as the format reads it, each conversion unexamined: one that fails
@@ -376,39 +385,56 @@ inline void read_header(input& in, int& l, int& n) {
 // last; seen.entries then counts the entries read whole.
 template <class accept, class one_entry>
 void read_entries(input& in, variables& v, array<ant>& ants, reading& seen, accept plain_ok, one_entry read_one) {
-    const int n = v.n;
+    const auto n = static_cast<std::size_t>(std::max(v.n, 0));
     ant* to = ants.data();
     std::size_t room = ants.size();
     std::size_t read = 0;
-    seen.entries = n;
+    seen.entries = v.n;
     // The position and heading as locals of the loop, put back after it: a
     // store through a reference to a char may alias every field of the
     // input, which would be loaded again after each heading.
     int x = v.x;
     char h = v.h;
-    for (int i = 1; i <= n; ++i) {
+    // The first digit of the last plain entry, whose items are still to be
+    // told to the input record.
+    const unsigned char* told = nullptr;
+    while (read < n) {
         if (read == room) {
-            more_room(ants, n);
+            more_room(ants, v.n);
             to = ants.data();
             room = ants.size();
         }
-        // A plain entry leaves bytes after it in the buffer: the input has
-        // not ended there, and no fault can be met, so in.ant need not
-        // follow.
-        if (const plain_entry e = plain_entry_at(in); e.found && plain_ok(e.position)) {
-            take_entry(in, e, x, h);
-            to[read++] = {x, x, h == 'L' ? -1 : 1};
-            continue;
+        // Plain entries, as long as they come, with the reader's place in
+        // registers. A plain entry leaves bytes after it in the buffer: the
+        // input has not ended there, and no fault can be met, so in.ant need
+        // not follow, nor the places of its items until they may be needed.
+        const std::size_t stop = std::min(room, n);
+        const unsigned char* next = in.next;
+        for (; read < stop; ++read) {
+            const plain_entry e = plain_entry_at(next);
+            if (!e.found || !plain_ok(e.position)) break;
+            next = e.next;
+            x = e.position;
+            h = e.heading;
+            told = e.first;
+            to[read] = {x, x, h == 'L' ? -1 : 1};
         }
-        in.ant = i;
+        in.next = next;
+        if (read == stop) continue;
+        if (told) {
+            tell_plain_entry(in, told, x);
+            told = nullptr;
+        }
+        in.ant = static_cast<int>(read) + 1;
         const bool posed = read_one(x, h);
         to[read++] = {x, x, h == 'L' ? -1 : 1};
         if (!posed && seen.odd_heading < 0 && !heading_posed(h)) seen.odd_heading = static_cast<unsigned char>(h);
         if (ended(in)) {
-            seen.entries = i - 1;
+            seen.entries = static_cast<int>(read) - 1;
             break;
         }
     }
+    if (told) tell_plain_entry(in, told, x);
     ants.resize(read);
     v.x = x;
     v.h = h;

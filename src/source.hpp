@@ -74,16 +74,17 @@ inline void count_byte(counting& c, int b) {
 // bytes after the last of them; a run of ASCII without a tab is as many
 // columns as bytes.
 inline void count_bytes(counting& c, const unsigned char* from, const unsigned char* to) {
-    // In runs of 255, so that each run's count fits a byte, as the vector
-    // units count them.
+    // In runs of 240, so that each run's count fits a byte, as the vector
+    // units count them, sixteen bytes at a time.
+    constexpr std::ptrdiff_t run_length = 240;
     long long lines = 0;
-    for (const unsigned char* run = from; run < to;) {
-        const auto length = std::min<std::ptrdiff_t>(to - run, 255);
+    const unsigned char* run = from;
+    for (; to - run >= run_length; run += run_length) {
         unsigned char in_run = 0;
-        for (std::ptrdiff_t i = 0; i < length; ++i) in_run = static_cast<unsigned char>(in_run + (run[i] == '\n'));
+        for (std::ptrdiff_t i = 0; i < run_length; ++i) in_run = static_cast<unsigned char>(in_run + (run[i] == '\n'));
         lines += in_run;
-        run += length;
     }
+    for (; run < to; ++run) lines += *run == '\n';
     if (lines > 0) {
         c.at.line += lines;
         c.at.column = 1;
