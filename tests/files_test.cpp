@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,13 @@
 #include "seed.hpp"
 
 namespace {
+
+// A folder of its own for files with names chosen by the test.
+std::string made_folder() {
+    std::string made = (std::filesystem::temp_directory_path() / "ants-names-XXXXXX").string();
+    if (!mkdtemp(made.data())) throw std::runtime_error("cannot make a temporary folder");
+    return made;
+}
 
 // Writes each text to a file of its own and gives the files' paths for the
 // placeholders $1, $2, ... in arguments and expected messages.
@@ -206,6 +216,70 @@ TEST(Files, UnwritableOutputSaidOnce) {
     const outcome got = run(ANTS, "", how);
     EXPECT_EQ(got.err, "ants: standard output: No space left on device\n");
     EXPECT_EQ(got.status, 1);
+}
+
+// A file that standard output writes to is not read, as cat refuses it: its
+// answers would be read back without end. The other files are still read,
+// and their answers written to it.
+TEST(Files, InputThatIsTheOutputRefused) {
+    const files made({"10 1 3 R\n", "10 1 4 L\n"});
+    setup how;
+    how.args = {made.made[0]->path, made.made[1]->path};
+    how.stdout_path = made.made[0]->path.c_str();
+    const outcome got = run(ANTS, "", how);
+    EXPECT_EQ(got.err, "ants: " + made.made[0]->path + ": input file is output file\n");
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(made.made[0]->read().substr(0, line(4, 4).size()), line(4, 4));
+    // Emptied by the shell before the run, as > does, it is read, for nothing.
+    const files emptied({""});
+    how.args = {emptied.made[0]->path};
+    how.stdout_path = emptied.made[0]->path.c_str();
+    const outcome empty = run(ANTS, "", how);
+    EXPECT_EQ(empty.err, "");
+    EXPECT_EQ(empty.status, 0);
+}
+
+// Standard input named twice, on a terminal, is read again after the end that
+// Ctrl-D gave the first, as cat reads it.
+TEST(Files, StandardInputTwiceOnATerminal) {
+    setup how;
+    how.args = {"-", "-"};
+    const outcome got = run_on_terminal(ANTS,
+                                        "10 1 3 R\n\x04"
+                                        "10 1 4 L\n",
+                                        terminal_on::input, how);
+    EXPECT_EQ(got.out, line(7, 3) + line(4, 4));
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+}
+
+// A message with its place names the file as cat quotes it, so that every
+// message is one line, whatever the name holds.
+TEST(Files, NamesQuotedInPlaces) {
+    const std::filesystem::path folder = std::filesystem::path(made_folder());
+    const struct {
+        std::string name;
+        std::string shown;
+    } rows[] = {
+        {"plain.txt", "plain.txt"},
+        {"a b", "'a b'"},
+        {"line\nfeed", "'line'$'\\n''feed'"},
+    };
+    setup how;
+    how.args = {"--strict"};
+    std::string expected;
+    for (const auto& r : rows) {
+        std::ofstream(folder / r.name) << "10 1 11 R\n";
+        how.args.push_back((folder / r.name).string());
+        expected += "ants: " +
+                    (r.shown.front() == '\'' ? "'" + folder.string() + "/" + r.shown.substr(1)
+                                             : folder.string() + "/" + r.shown) +
+                    ":1:6: instance 1, ant 1: position 11 is off the stick (0 to 10)\n";
+    }
+    const outcome got = run(ANTS, "", how);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(got.err, expected);
+    EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 3);
 }
 
 // Random streams of every odd form, read from a file and from standard input:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -164,7 +165,11 @@ std::vector<std::vector<std::string>> reordered(std::vector<std::vector<std::str
 // out.
 TEST(Sort, NothingSaidDependsOnTheOrderAtOnePosition) {
     std::mt19937 rng(test_seed());
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("ants-order-" + std::to_string(rng()));
+    // A folder of its own, whatever else runs the suite at once: a name from
+    // the seed alone was the same in two runs side by side.
+    std::string made = (std::filesystem::temp_directory_path() / "ants-order-XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr) << "cannot make a temporary folder";
+    const std::filesystem::path root = made;
     const std::filesystem::path folders[] = {root / "one", root / "two"};
     for (const auto& folder : folders) std::filesystem::create_directories(folder);
     std::vector<std::string> names[2];

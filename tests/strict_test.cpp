@@ -897,6 +897,17 @@ TEST(Warnings, SaidBeforeAReadError) {
     EXPECT_EQ(got.status, 1);
 }
 
+// Where standard output fails, the reading ends; a warning that waits reads
+// on until its words are whole, before the error is said.
+TEST(Warnings, SaidWholeWhenOutputFails) {
+    setup full;
+    full.stdout_path = "/dev/full";
+    const outcome got = run(ANTS, "10 3\n1 Right\n5 L\n9 L\n10 1 3 R\n", full);
+    EXPECT_EQ(got.err, warning("2:3", "instance 1, ant 1: heading 'Right' is a word: write R") +
+                           "ants: standard output: No space left on device\n");
+    EXPECT_EQ(got.status, 1);
+}
+
 TEST(Warnings, SaidBeforeMemoryRunsOut) {
 #ifdef ANTS_SANITIZED
     GTEST_SKIP() << "AddressSanitizer reserves its shadow memory up front and cannot run under a memory limit";
