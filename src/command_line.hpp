@@ -43,7 +43,8 @@ entry has been read.
       --draw     before each answer, draw the walk of the ants: a row for
                  each half second, a letter for each ant, upper case while
                  it faces right, lower case while it faces left, and * where
-                 two meet; then where and when each fell
+                 two meet; then where and when each fell; as wide as the
+                 terminal, else 160 columns, or COLUMNS (65535 at most)
       --color[=WHEN]  colour the ants in the pictures: WHEN is always,
                  never, or auto (the default, and what --color alone
                  means): on a terminal, unless NO_COLOR is set or TERM is

@@ -39,9 +39,10 @@
 constexpr std::size_t widest = 160;
 constexpr std::size_t most_rows = 100;
 constexpr int letters = 26;
-// COLUMNS beyond this is taken for a mistake: no terminal is that wide, and a
-// picture that wide would take long to draw for nobody.
-constexpr std::size_t widest_asked = 4096;
+// The widest a terminal can say it is (the size the system reports its
+// columns in has 16 bits): COLUMNS beyond it counts as this, as no terminal
+// is wider, and a picture much wider would take long to draw for nobody.
+constexpr std::size_t widest_asked = 65535;
 
 // --color=WHEN.
 enum class when { always, never, automatic };
@@ -53,16 +54,17 @@ struct canvas {
     std::size_t width = widest;
 };
 
-// COLUMNS, where it is set to a width; 0 where it is not.
+// COLUMNS, where it is set to a width, up to the widest a terminal can be;
+// 0 where it is not.
 inline std::size_t columns_asked() {
     const char* text = std::getenv("COLUMNS");
-    if (!text || !*text || std::strlen(text) > 4) return 0;
+    if (!text || !*text) return 0;
     std::size_t width = 0;
     for (const char* c = text; *c; ++c) {
         if (*c < '0' || *c > '9') return 0;
-        width = width * 10 + static_cast<std::size_t>(*c - '0');
+        width = std::min(widest_asked, width * 10 + static_cast<std::size_t>(*c - '0'));
     }
-    return width <= widest_asked ? width : 0;
+    return width;
 }
 
 // Standard output as the system sees it: whether it is a terminal (a

@@ -252,6 +252,19 @@ TEST(Draw, AsAsked) {
          "instance 1: 1 ant on a stick of length 3\n"
          "  not drawn: the picture needs 72 columns, and there are 40\n" +
              line(2, 1)},
+        // any width a terminal can have; a larger one counts as the widest
+        {{"COLUMNS=5000"},
+         {},
+         "3000 1 0 L\n",
+         "instance 1: 1 ant on a stick of length 3000\n"
+         "  not drawn: the picture needs 6008 columns, and there are 5000\n" +
+             line(0, 0)},
+        {{"COLUMNS=99999999999999999999999"},
+         {},
+         "50000 1 0 L\n",
+         "instance 1: 1 ant on a stick of length 50000\n"
+         "  not drawn: the picture needs 100009 columns, and there are 65535\n" +
+             line(0, 0)},
         // a COLUMNS that is no width leaves the 160 of a pipe
         {{"COLUMNS=8O"},
          {},
