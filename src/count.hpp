@@ -18,16 +18,19 @@
 inline void count(std::ostream& out, const array<ant>& ants, int l) {
     const int n = static_cast<int>(ants.size());
 
-    long long t = 0;
-    int p = 0;
-    while (p < n && ants[p].dir != 1) ++p;
-    if (p == n)
-        p = -1;
+    // The time of the last fall: the longer of the walks of the leftmost
+    // right-facing ant to the right end and of the rightmost left-facing ant
+    // to the left end, as if neither turned; -1 for an ant that is not there.
+    long long time = 0;
+    int leftmost_right = 0;
+    while (leftmost_right < n && ants[leftmost_right].dir != 1) ++leftmost_right;
+    if (leftmost_right == n)
+        leftmost_right = -1;
     else
-        t = std::max(0LL, static_cast<long long>(l) - ants[p].pos);
-    int q = n - 1;
-    while (q >= 0 && ants[q].dir != -1) --q;
-    if (q >= 0) t = std::max(t, static_cast<long long>(ants[q].pos));
+        time = std::max(0LL, static_cast<long long>(l) - ants[leftmost_right].pos);
+    int rightmost_left = n - 1;
+    while (rightmost_left >= 0 && ants[rightmost_left].dir != -1) --rightmost_left;
+    if (rightmost_left >= 0) time = std::max(time, static_cast<long long>(ants[rightmost_left].pos));
 
     // Left unzeroed, as the allocator leaves them. The loops that fill them
     // are unrolled: on a large instance, counting and branching back were a
@@ -45,17 +48,28 @@ inline void count(std::ostream& out, const array<ant>& ants, int l) {
         lefts += ants[i].dir == -1;
     }
 
-    int c = 0;
-    while (c < n && rights_before[c] + (ants[c].dir == 1) <= lefts_after[c]) ++c;
-    if (c == n) c = -1;
-    int d = n - 1;
-    while (d >= 0 && lefts_after[d] + (ants[d].dir == -1) <= rights_before[d]) --d;
+    // The ants that leave last by each end: by the right end, the first ant
+    // with more ants facing right up to it than facing left after it; by the
+    // left end, the last with more facing left from it on than facing right
+    // before it. -1 where no ant leaves by that end.
+    int last_off_right = 0;
+    while (last_off_right < n &&
+           rights_before[last_off_right] + (ants[last_off_right].dir == 1) <= lefts_after[last_off_right])
+        ++last_off_right;
+    if (last_off_right == n) last_off_right = -1;
+    int last_off_left = n - 1;
+    while (last_off_left >= 0 &&
+           lefts_after[last_off_left] + (ants[last_off_left].dir == -1) <= rights_before[last_off_left])
+        --last_off_left;
 
-    if (c == -1) return answer(out, ants[d].start, t);
-    if (d == -1) return answer(out, ants[c].start, t);
-    const long long s = static_cast<long long>(ants[p].pos) + ants[q].pos;
-    if (s == l) return answer(out, std::min(ants[c].start, ants[d].start), std::max(ants[c].start, ants[d].start), t);
-    answer(out, s < l ? ants[c].start : ants[d].start, t);
+    if (last_off_right == -1) return answer(out, ants[last_off_left].start, time);
+    if (last_off_left == -1) return answer(out, ants[last_off_right].start, time);
+    // Both ends see their last ant at once where the two walks take as long.
+    const int right = ants[last_off_right].start;
+    const int left = ants[last_off_left].start;
+    const long long walks = static_cast<long long>(ants[leftmost_right].pos) + ants[rightmost_left].pos;
+    if (walks == l) return answer(out, std::min(right, left), std::max(right, left), time);
+    answer(out, walks < l ? right : left, time);
 }
 
 // Once the input has ended inside an instance, every entry still missing
