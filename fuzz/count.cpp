@@ -16,6 +16,7 @@
 #include "command_line.hpp"
 #include "harness.hpp"
 #include "scan.hpp"
+#include "source.hpp"
 
 namespace {
 // One input read as the program reads standard input with no option, or with
@@ -25,7 +26,9 @@ template <int option> int ants() {
     asked.strict = option == 1;
     asked.draw = option == 2;
     asked.quiet = option == 3;
+    source bytes(0);
     input in;
+    in.read(bytes);
     return answer_all(in, asked, std::cout) ? 0 : 1;
 }
 } // namespace

@@ -11,13 +11,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "encoding.hpp"
 #include "harness.hpp"
+#include "modes.hpp"
 #include "posed.hpp"
 #include "scan.hpp"
+#include "source.hpp"
 
 namespace {
 
@@ -68,16 +71,35 @@ place counted(const std::uint8_t* data, long from, long to) {
     return p;
 }
 
+// Where the program's reader says nothing: a header that nothing consumes
+// ends its reading, as it ends the run.
+struct nowhere : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
 struct both {
     const std::uint8_t* data;
     std::size_t size;
     std::FILE* ref; // read by the conversions
-    input in;       // read by the program's reader
+    source bytes;   // read by the program's reader
+    input in;
+    nowhere sink;
+    std::ostream quiet{&sink};
+    quiet_mode mode;
     long first = 0; // where the input begins, after a byte-order mark
 
-    // How many bytes the reader has taken: the stream's offset, less the byte
-    // it holds.
-    long taken() { return std::ftell(in.file) - (in.ahead >= 0 ? 1 : 0); }
+    both(const std::uint8_t* d, std::size_t n)
+        : data(d), size(n), ref(open(d, n)), bytes(reinterpret_cast<const char*>(d), n) {
+        in.read(bytes);
+        in.err = &quiet;
+    }
+    both(const both&) = delete;
+    both& operator=(const both&) = delete;
+    ~both() { std::fclose(ref); }
+
+    // How many bytes the reader has taken: its offset, as the bytes in
+    // memory begin at 0.
+    [[nodiscard]] long taken() const { return static_cast<long>(in.at()); }
 
     void same_state(const char* what) {
         fuzz::require(std::ftell(ref) == taken(), what);
@@ -86,13 +108,15 @@ struct both {
 
     void check_place(long at) {
         const place p = counted(data, first, at);
-        fuzz::require(in.item.line == p.line && in.item.column == p.column, "an item's line or column is wrong");
+        const place item = in.place_of(in.item);
+        fuzz::require(item.line == p.line && item.column == p.column, "an item's line or column is wrong");
+        fuzz::require(in.item == at, "an item's offset is wrong");
     }
 
     void number(int& ref_v, int& v) {
         const long before = std::ftell(ref);
         const int got = std::fscanf(ref, "%d ", &ref_v);
-        const met found = read_number(in, v, "number", unwatched{});
+        const met found = read_number(in, v, "number");
         fuzz::require((got == 1) == (found == met::number), "a number is read by one and not the other");
         fuzz::require((got == EOF) == (found == met::end), "the end of the input is met by one and not the other");
         fuzz::require(ref_v == v, "a number is read otherwise");
@@ -107,7 +131,7 @@ struct both {
     void heading(char& ref_h, char& h) {
         const long before = std::ftell(ref);
         const int got = std::fscanf(ref, "%c", &ref_h);
-        const bool read = read_heading(in, h, unwatched{});
+        const bool read = read_heading(in, h);
         fuzz::require((got == 1) == read, "a heading is read by one and not the other");
         fuzz::require(ref_h == h, "a heading is read otherwise");
         same_state("a heading stops at another byte");
@@ -126,12 +150,23 @@ struct both {
         }
         bool on = true;
         try {
-            check_header(in, n);
-        } catch (const std::runtime_error&) {
+            check_header(in, mode, n);
+        } catch (const stopped&) {
             on = false;
         }
         fuzz::require(ref_on == on, "a header that nothing consumes is told otherwise");
         return on;
+    }
+
+    // Whether the first bytes end the reading, where they say that the input
+    // is not what ants reads.
+    bool stops_at_the_start() {
+        try {
+            skip_bom(in, mode);
+        } catch (const stopped&) {
+            return true;
+        }
+        return false;
     }
 };
 
@@ -151,42 +186,25 @@ void skip_ref_bom(std::FILE* f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!fuzz::within(data, size, 9)) return -1;
-    both b{data, size, open(data, size), {}};
-    b.in.file = open(data, size);
+    both b(data, size);
 
     // A UTF-16 mark is said at once; a lone first byte of one stops every
     // run where no header can begin, whatever follows it.
     if (size > 0 && (data[0] == 0xff || data[0] == 0xfe)) {
         const bool utf16 = size > 1 && data[1] == (data[0] ^ 1);
-        bool said = false;
-        try {
-            skip_bom(b.in);
-        } catch (const std::runtime_error&) {
-            said = true;
-        }
+        const bool said = b.stops_at_the_start();
         fuzz::require(said == utf16, "UTF-16 is told otherwise");
-        fuzz::require(said || look(b.in, unwatched{}) == data[0],
-                      "a first byte of a UTF-16 mark is not the next to read");
-        std::fclose(b.ref);
-        std::fclose(b.in.file);
+        fuzz::require(said || look(b.in) == data[0], "a first byte of a UTF-16 mark is not the next to read");
         return 0;
     }
     // A first byte EF that does not begin the UTF-8 mark stops every run
     // there, as no header can begin with it.
     if (size > 0 && data[0] == 0xef && !(size >= 3 && data[1] == 0xbb && data[2] == 0xbf)) {
-        bool said = false;
-        try {
-            skip_bom(b.in);
-        } catch (const std::runtime_error&) {
-            said = true;
-        }
-        fuzz::require(said, "a first byte EF that begins no mark is not told");
-        std::fclose(b.ref);
-        std::fclose(b.in.file);
+        fuzz::require(b.stops_at_the_start(), "a first byte EF that begins no mark is not told");
         return 0;
     }
     skip_ref_bom(b.ref);
-    skip_bom(b.in);
+    fuzz::require(!b.stops_at_the_start(), "a byte-order mark ends the reading");
     fuzz::require(std::ftell(b.ref) == b.taken(), "a byte-order mark is skipped otherwise");
     if (size >= 3 && data[0] == 0xef && data[1] == 0xbb && data[2] == 0xbf) b.first = 3;
 
@@ -204,7 +222,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         b.number(ref_l, l);
         b.number(ref_n, n);
     }
-    std::fclose(b.ref);
-    std::fclose(b.in.file);
     return 0;
 }

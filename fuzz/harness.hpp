@@ -4,6 +4,9 @@
 // one of the two answer lines.
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -94,11 +97,14 @@ inline bool warning_line(const std::string& line) {
 // One run of the solver on the input as its standard input, and the checks
 // that hold for every run.
 inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)(), bool pictures = false) {
-    // An empty memory stream is not allowed; /dev/null is the empty input.
-    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
-    require(in != nullptr, "cannot open the input stream");
-    std::FILE* const saved = stdin;
-    stdin = in;
+    // Standard input is a file in memory that holds the input, for the
+    // solver's own reading of file descriptor 0.
+    const int file = memfd_create("fuzz-input", 0);
+    require(file >= 0, "cannot make the input file");
+    require(write(file, data, size) == static_cast<ssize_t>(size) && lseek(file, 0, SEEK_SET) == 0,
+            "cannot write the input file");
+    const int saved = dup(STDIN_FILENO);
+    require(saved >= 0 && dup2(file, STDIN_FILENO) == STDIN_FILENO, "cannot make the input file standard input");
     std::ostringstream out, err;
     std::streambuf* const saved_out = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const saved_err = std::cerr.rdbuf(err.rdbuf());
@@ -108,8 +114,9 @@ inline outcome run(const std::uint8_t* data, std::size_t size, int (*solver)(), 
     std::cout.rdbuf(saved_out);
     std::cerr.rdbuf(saved_err);
     std::cout.clear();
-    stdin = saved;
-    std::fclose(in);
+    dup2(saved, STDIN_FILENO);
+    close(saved);
+    close(file);
 
     // Warnings, where there are any, come apart from the message of a failure.
     std::string errors, warnings;
