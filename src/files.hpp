@@ -5,6 +5,7 @@
 // Uses nothing of the program's.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #ifdef _WIN32
@@ -40,16 +41,18 @@ inline void close_file(int fd) {
 // emptied by the shell before the run (ants f > f) is read, for nothing.
 inline bool is_output(int fd) {
 #ifdef _WIN32
-    const HANDLE in = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    BY_HANDLE_FILE_INFORMATION a{};
-    BY_HANDLE_FILE_INFORMATION b{};
-    if (GetFileType(in) != FILE_TYPE_DISK || !GetFileInformationByHandle(in, &a) ||
-        !GetFileInformationByHandle(out, &b))
+    const auto in = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    const auto out = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+    FILE_ID_INFO a{};
+    FILE_ID_INFO b{};
+    if (GetFileType(in) != FILE_TYPE_DISK || !GetFileInformationByHandleEx(in, FileIdInfo, &a, sizeof a) ||
+        !GetFileInformationByHandleEx(out, FileIdInfo, &b, sizeof b))
         return false;
-    if (a.dwVolumeSerialNumber != b.dwVolumeSerialNumber || a.nFileIndexHigh != b.nFileIndexHigh ||
-        a.nFileIndexLow != b.nFileIndexLow)
-        return false;
+    // Wine gives no volume serial (0) for a standard handle that stands for
+    // a file of its host: one that is not given matches any.
+    const bool same_volume =
+        a.VolumeSerialNumber == b.VolumeSerialNumber || a.VolumeSerialNumber == 0 || b.VolumeSerialNumber == 0;
+    if (!same_volume || std::memcmp(&a.FileId, &b.FileId, sizeof a.FileId) != 0) return false;
     return _lseeki64(fd, 0, SEEK_CUR) < _filelengthi64(fd);
 #else
     struct stat input {};
