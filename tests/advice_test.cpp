@@ -386,6 +386,13 @@ const std::vector<advice_row>& rows() {
          "L"},
         {"a mark right after the heading is no letter", after_heading(wanted::length, 'R'), "\xcc\x81\n", false,
          subject::fault, "U+0301 (COMBINING ACUTE ACCENT) after the heading R combines with it: delete it"},
+        {"a word goes on in the marks of its script, spacing ones too", at(wanted::heading, "5", "position"),
+         "\xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0\xa4\x81\n", false, subject::fault,
+         "heading '\xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0\xa4\x81' is a word: write R or L"},
+        {"a mark of a script right after the heading goes on with it", after_heading(wanted::length, 'R'),
+         "\xe0\xa4\xbe\n", false, subject::before, "heading 'R\xe0\xa4\xbe' is a word: write R or L"},
+        {"a mark of a script after a number combines with it", position_3_touching, "\xe0\xa4\xbe R", false,
+         subject::fault, "U+093E (DEVANAGARI VOWEL SIGN AA) after the position 3 combines with it: delete it"},
         // characters that show nothing, never shown
         {"marks after a digit: a keycap", position_3_touching, "\xef\xb8\x8f\xe2\x83\xa3 R", false, subject::fault,
          "U+FE0F U+20E3 (VARIATION SELECTOR-16, COMBINING ENCLOSING KEYCAP) after the position 3 combine with it: "
