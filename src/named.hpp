@@ -53,13 +53,31 @@ inline std::string name_word(std::size_t i) {
     }
 }
 
+// The gap in code points that the shapes give at s, seven bits a byte, and
+// s past it.
+inline unsigned name_byte(const char* stream, std::size_t i) { return static_cast<unsigned char>(stream[i]); }
+
+inline unsigned name_index_byte(std::size_t i) {
+    return static_cast<unsigned char>(name_indices[i / name_index_row][i % name_index_row]);
+}
+
+inline char32_t name_gap_at(std::size_t& s) {
+    char32_t gap = 0;
+    for (unsigned shift = 0; shift < 28; shift += 7) {
+        const unsigned b = name_byte(name_shapes, s++);
+        gap |= static_cast<char32_t>(b & 0x7fU) << shift;
+        if ((b & 0x80U) == 0) break;
+    }
+    return gap;
+}
+
 // The name that the list of names gives code point u, decoded from the last
 // checkpoint before it; empty where it gives none.
 inline std::string listed_name(char32_t u) {
     const auto* at = std::upper_bound(std::begin(name_checkpoints), std::end(name_checkpoints), u,
                                       [](char32_t code, const name_checkpoint& c) { return code < c.code; });
     if (at == std::begin(name_checkpoints)) return "";
-    const std::size_t end = at == std::end(name_checkpoints) ? std::size(name_shapes) : at->shape;
+    const std::size_t end = at == std::end(name_checkpoints) ? std::size(name_shapes) - 1 : at->shape;
     --at;
     std::size_t s = at->shape;
     std::size_t x = at->index;
@@ -67,31 +85,27 @@ inline std::string listed_name(char32_t u) {
     std::uint16_t words[16] = {}; // of the name before, as many as it has
     unsigned had = 0;
     while (s < end) {
-        unsigned shape = name_shapes[s++];
-        char32_t gap = 1;
+        unsigned shape = name_byte(name_shapes, s++);
         if (shape == name_gap) {
-            gap = 0;
-            for (unsigned shift = 0, more = 1; more; shift += 7) {
-                gap |= static_cast<char32_t>(name_shapes[s] & 0x7fU) << shift;
-                more = name_shapes[s++] & 0x80U;
-            }
-            shape = name_shapes[s++];
+            code += name_gap_at(s);
+            shape = name_byte(name_shapes, s++);
+        } else {
+            ++code;
         }
-        code += gap;
         if (code > u) break;
         const unsigned taken = shape >> 4;
-        const unsigned count = taken + (shape & 0xfU);
-        for (unsigned j = taken; j < count; ++j) {
-            const unsigned z = name_indices[x++];
-            const unsigned before = j < had ? words[j] : 0;
-            words[j] = static_cast<std::uint16_t>(z >= name_near ? (z - name_near) << 8 | name_indices[x++]
-                                                  : z & 1U       ? before - (z + 1) / 2
-                                                                 : before + z / 2);
+        const unsigned words_in = taken + (shape & 0xfU);
+        for (unsigned j = taken; j < words_in; ++j) {
+            const unsigned z = name_index_byte(x++);
+            const unsigned near = j < had ? words[j] : 0;
+            words[j] = static_cast<std::uint16_t>(z >= name_near ? (z - name_near) << 8 | name_index_byte(x++)
+                                                  : z & 1U       ? near - (z + 1) / 2
+                                                                 : near + z / 2);
         }
-        had = count;
+        had = words_in;
         if (code == u) {
             std::string name = name_word(words[0]);
-            for (unsigned j = 1; j < count; ++j) name += ' ' + name_word(words[j]);
+            for (unsigned j = 1; j < words_in; ++j) name += ' ' + name_word(words[j]);
             return name;
         }
     }

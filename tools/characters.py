@@ -273,6 +273,7 @@ out.append("//")
 out.append("// Uses nothing of the program's.")
 out.append("#pragma once")
 out.append("")
+out.append("#include <cstddef>")
 out.append("#include <cstdint>")
 out.append("")
 

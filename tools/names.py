@@ -128,6 +128,15 @@ def encode(names):
     return "".join(text), word_at, shapes, indices, checkpoints
 
 
+def byte_pieces(data):
+    """Bytes as the pieces of a string literal: printable ASCII as itself,
+    any other byte (and the quote, the backslash and the question mark) as
+    an octal escape of three digits, which no digit after it runs on in. A
+    literal, not an array of numbers: cppcheck takes minutes over arrays of
+    a hundred thousand numbers, and seconds over a string."""
+    return [chr(b) if 0x20 <= b < 0x7F and chr(b) not in '"\\?' else f"\\{b:03o}" for b in data]
+
+
 def write(out, literal_lines, array, names, named_ranges, prefixes, hangul):
     """The names into out, in the C++ that src/named.hpp reads."""
     text, word_at, shapes, indices, checkpoints = encode(names)
@@ -147,16 +156,29 @@ inline constexpr char name_words[] =""")
 // follow (low four), after 0x{GAP:02x} and the gap in code points from the
 // name before (seven bits a byte, low ones first, the high bit set where
 // more follow) where it is not 1. The name before the first of a checkpoint
-// is none, and its code point the checkpoint's less 1.
-inline constexpr std::uint8_t name_gap = 0x{GAP:02x};""")
-    array("std::uint8_t name_shapes", shapes)
+// is none, and its code point the checkpoint's less 1. Bytes in a string,
+// after which its closing NUL is none of them.
+inline constexpr std::uint8_t name_gap = 0x{GAP:02x};
+inline constexpr char name_shapes[] =""")
+    literal_lines(byte_pieces(shapes), "")
     out.append(f"""\
 // The words that follow, as indices into name_word_at's words: below {NEAR},
 // the distance from the index of the word in the same place in the name
 // before (0 where it has none), zigzagged (0, -1, 1, -2, 2...); else {NEAR}
-// plus the high byte of the index, then its low byte.
+// plus the high byte of the index, then its low byte. Bytes in rows of
+// name_index_row.
 inline constexpr std::uint8_t name_near = {NEAR};""")
-    array("std::uint8_t name_indices", indices)
+    # In rows of one literal each, as few and as even as keep each within
+    # the 65,536 characters that a compiler is bound to take in a literal.
+    rows = -(-len(indices) // 65000)
+    row = -(-len(indices) // rows)
+    out.append(f"inline constexpr std::size_t name_index_row = {row};")
+    out.append("inline constexpr char name_indices[][name_index_row + 1] = {")
+    for r in range(rows):
+        literal_lines(byte_pieces(indices[r * row:(r + 1) * row]), "")
+        out[-1] = out[-1][:-1] + ","
+    out.append("};")
+    out.append("")
     out.append(f"""\
 // Every {NAMES_PER_CHECKPOINT}th name: its code point, and where its shape and its words
 // begin.
