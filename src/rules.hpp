@@ -86,8 +86,12 @@ inline std::string heading_not_drawn(const std::string& shown) {
 // A heading that runs on in a letter of any script, or in a point (5 Links,
 // 5 Rückwärts, 6 Sağ, 3 R.), is a word, not a heading; so is one that runs
 // on past that in letters, points and the marks that combine with them (a
-// decomposed é). Headings run together (RL) are not a word. Letters and marks
-// are told by their general category in the Unicode Character Database.
+// decomposed é). A mark of one script (a vowel sign of Devanagari, spacing
+// or not) goes on with a word as its letters do, from its first letter on
+// (दायाँ); one that any script takes (an accent, a variation selector) only
+// after that. Headings run together (RL) are not a word. Letters and marks
+// are told by their general category in the Unicode Character Database, a
+// mark's script by its Scripts.txt.
 template <std::size_t n> bool in_ranges(const code_range (&ranges)[n], char32_t u) {
     const auto* found = std::upper_bound(std::begin(ranges), std::end(ranges), u,
                                          [](char32_t code, const code_range& r) { return code < r.first; });
@@ -97,7 +101,9 @@ inline bool letter_of_a_script(char32_t u) {
     return u < 0x80 ? ascii_letter(static_cast<int>(u)) : in_ranges(letter_ranges, u);
 }
 inline bool combining_mark(char32_t u) { return u >= 0x80 && in_ranges(mark_ranges, u); }
-inline bool runs_on(char32_t u) { return letter_of_a_script(u) || u == '.'; }
+inline bool runs_on(char32_t u) {
+    return letter_of_a_script(u) || u == '.' || (u >= 0x80 && in_ranges(script_mark_ranges, u));
+}
 
 // Whether byte c may begin what a heading runs on in: a letter of ASCII, a
 // point, or the first byte of a character of UTF-8, which may be a letter.

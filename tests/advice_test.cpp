@@ -85,8 +85,8 @@ const std::vector<advice_row>& rows() {
         // a character: whole, broken off, or not yet; named by Unicode
         {"a character, whole", at(wanted::position), "\xc3\xa9", false, subject::fault,
          "'\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE) where a position should begin"},
-        {"a character with no name in the table", at(wanted::position), "\xf0\x9f\x90\x9c", false, subject::fault,
-         "'\xf0\x9f\x90\x9c' (U+1F41C) where a position should begin"},
+        {"a character of no block that advice knows", at(wanted::position), "\xf0\x9f\x90\x9c", false, subject::fault,
+         "'\xf0\x9f\x90\x9c' (U+1F41C ANT) where a position should begin"},
         {"a character begun", at(wanted::position), "\xe2\x80", false, std::nullopt, ""},
         {"a character broken off", at(wanted::position), "\xe2\x80 ", false, subject::fault,
          "byte 0xe2 where a position should begin"},
@@ -381,7 +381,7 @@ const std::vector<advice_row>& rows() {
         {"a slip beside the 1 is no header row", lines(at(wanted::position, "2", "ant count"), 1, 1, 0, 2), "q R\n5 L",
          false, subject::fault, "'q' where a position should begin"},
         {"a byte that shows nothing", at(wanted::count), std::string(1, '\0'), false, subject::fault,
-         "byte 0x00 where the ant count should begin"},
+         "byte 0x00 (NULL) where the ant count should begin"},
         // a heading that runs on in a letter of any script, named whole
         {"a letter of another script run on from the heading before", after_heading(wanted::length, 'R'), "\xc3\xa9\n",
          false, subject::before, "heading 'R\xc3\xa9' is a word: write R or L"},
@@ -406,6 +406,13 @@ const std::vector<advice_row>& rows() {
          "L"},
         {"a mark right after the heading is no letter", after_heading(wanted::length, 'R'), "\xcc\x81\n", false,
          subject::fault, "U+0301 (COMBINING ACUTE ACCENT) after the heading R combines with it: delete it"},
+        {"a word goes on in the marks of its script, spacing ones too", at(wanted::heading, "5", "position"),
+         "\xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0\xa4\x81\n", false, subject::fault,
+         "heading '\xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0\xa4\x81' is a word: write R or L"},
+        {"a mark of a script right after the heading goes on with it", after_heading(wanted::length, 'R'),
+         "\xe0\xa4\xbe\n", false, subject::before, "heading 'R\xe0\xa4\xbe' is a word: write R or L"},
+        {"a mark of a script after a number combines with it", position_3_touching, "\xe0\xa4\xbe R", false,
+         subject::fault, "U+093E (DEVANAGARI VOWEL SIGN AA) after the position 3 combines with it: delete it"},
         // characters that show nothing, never shown
         {"marks after a digit: a keycap", position_3_touching, "\xef\xb8\x8f\xe2\x83\xa3 R", false, subject::fault,
          "U+FE0F U+20E3 (VARIATION SELECTOR-16, COMBINING ENCLOSING KEYCAP) after the position 3 combine with it: "
@@ -415,6 +422,12 @@ const std::vector<advice_row>& rows() {
         {"marks, more to come", position_3_touching, "\xef\xb8\x8f", false, std::nullopt, ""},
         {"a variation selector apart", at(wanted::heading, "3", "position"), "\xef\xb8\x8f\n", false, subject::fault,
          "heading U+FE0F (VARIATION SELECTOR-16) is neither L nor R: delete it"},
+        {"a symbol font's arrow, private use", at(wanted::heading, "3", "position"), "\xef\x83\xa0\n", false,
+         subject::fault, "heading U+F0E0 (a private-use character) is neither L nor R"},
+        {"a code point that no character is assigned to", at(wanted::position), "\xcd\xb8 ", false, subject::fault,
+         "U+0378 (unassigned) where a position should begin"},
+        {"a separator of lines", at(wanted::heading, "3", "position"), "\xe2\x80\xa8", false, subject::fault,
+         "heading U+2028 (LINE SEPARATOR) is neither L nor R: write a plain space"},
         {"a no-break space of Windows-1252", at(wanted::heading, "3", "position"), "\xa0R", false, subject::fault,
          "heading byte 0xa0 (U+00A0 NO-BREAK SPACE in Windows-1252) is neither L nor R: the input looks like "
          "Windows-1252; save it as UTF-8"},

@@ -355,11 +355,11 @@ TEST_P(BothSolvers, HeaderThatNothingConsumes) {
         // sign) was taken, the count should begin
         {"10 -1 -x", "", stop("1:8: instance 2", "'x'", "the ant count")},
         {"10 x", "", stop("1:4: instance 1", "'x'", "the ant count")},
-        {"\x01", "", stop("1:1: instance 1", "byte 0x01")},
+        {"\x01", "", stop("1:1: instance 1", "byte 0x01 (START OF HEADING)")},
         // the printable range, from its first character to its last
         {"10 0 !", "", stop("1:6: instance 2", "'!'")},
         {"10 0 ~", "", stop("1:6: instance 2", "'~'")},
-        {"10 0 \x7f", "", stop("1:6: instance 2", "byte 0x7f")},
+        {"10 0 \x7f", "", stop("1:6: instance 2", "byte 0x7f (DELETE)")},
         // the first byte of a UTF-16 mark, alone or with a byte that does not
         // complete it
         {"\xff"

@@ -158,9 +158,10 @@ TEST(Draw, Pictures) {
         {"10 2 5 R 6 l\n", "instance 1: 2 ants on a stick of length 10\n"
                            "  not drawn: heading 'l' is neither L nor R: not a puzzle as posed\n" +
                                line(5, 5)},
-        {std::string("10 1 5 \0\n", 9), "instance 1: 1 ant on a stick of length 10\n"
-                                        "  not drawn: heading byte 0x00 is neither L nor R: not a puzzle as posed\n" +
-                                            line(5, 5)},
+        {std::string("10 1 5 \0\n", 9),
+         "instance 1: 1 ant on a stick of length 10\n"
+         "  not drawn: heading byte 0x00 (NULL) is neither L nor R: not a puzzle as posed\n" +
+             line(5, 5)},
     };
     expect_answers(ANTS, rows, drawing());
 }

@@ -35,14 +35,19 @@ struct stop {
     std::string message;
 };
 
-// A byte as messages show it: printable ones quoted, others by their value.
+// A byte as messages show it: printable ones quoted, others by their value,
+// and the controls of ASCII that the streams hold by their names too.
 std::string shown(int c) {
     char text[16];
     if (c > ' ' && c < 0x7f)
         std::snprintf(text, sizeof text, "'%c'", c);
     else
         std::snprintf(text, sizeof text, "byte 0x%02x", c);
-    return text;
+    const std::map<int, std::string> controls{{0x00, "NULL"},      {0x09, "CHARACTER TABULATION"},
+                                              {0x0a, "LINE FEED"}, {0x0b, "LINE TABULATION"},
+                                              {0x0c, "FORM FEED"}, {0x0d, "CARRIAGE RETURN"}};
+    const auto named = controls.find(c);
+    return named == controls.end() ? text : text + (" (" + named->second + ")");
 }
 
 bool white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -156,9 +161,10 @@ private:
         return i_ + 1;
     }
     // The character that begins with the byte next as messages show it: a
-    // whole one of UTF-8 as itself and its code point (none of the strays is
-    // one that shows nothing or has a name of its own), any other byte by
-    // its value.
+    // whole one of UTF-8 as itself, its code point and its name (none of the
+    // strays is one that shows nothing), or by its code point and class
+    // where it has no name, as private use and noncharacters have none; any
+    // other byte by its value.
     std::string next_shown() const {
         const std::size_t length = character_end() - i_;
         const auto whole = [&](const sequence& s) {
@@ -169,7 +175,15 @@ private:
         for (std::size_t k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned>(peek(k)) & 0x3fU);
         char text[16];
         std::snprintf(text, sizeof text, "U+%04X", code);
-        return "'" + bytes_.substr(i_, length) + "' (" + text + ")";
+        const std::map<unsigned, std::string> names{{0x0200, "LATIN CAPITAL LETTER A WITH DOUBLE GRAVE"},
+                                                    {0x0800, "SAMARITAN LETTER ALAF"},
+                                                    {0x231a, "WATCH"},
+                                                    {0x1f41c, "ANT"},
+                                                    // the mark's first two bytes, then the stray 81
+                                                    {0xfec1, "ARABIC LETTER TAH ISOLATED FORM"}};
+        if (code == 0x10ffff) return std::string(text) + " (a noncharacter)";
+        if (code >= 0xe000 && code <= 0xf8ff) return std::string(text) + " (a private-use character)";
+        return "'" + bytes_.substr(i_, length) + "' (" + text + " " + names.at(code) + ")";
     }
     void advance() {
         const int c = peek();
@@ -512,7 +526,8 @@ TEST(Model, KnownRows) {
          {"", "ants: standard input:1:1: instance 1: byte 0xef where a length should begin\n", 1}},
         // a character that begins with the mark's first byte is named whole
         {"\xEF\xA3\xBF 1 3 R",
-         {"", "ants: standard input:1:1: instance 1: '\xEF\xA3\xBF' (U+F8FF) where a length should begin\n", 1}},
+         {"", "ants: standard input:1:1: instance 1: U+F8FF (a private-use character) where a length should begin\n",
+          1}},
         // a separator right after a count with no digit after it: the count
         {"10 0, 1 R\n", {"", "ants: standard input:1:4: instance 1: ant count 0 is below 1\n", 1}},
         {"10 -1 -x", {"", "ants: standard input:1:8: instance 2: 'x' where the ant count should begin\n", 1}},
@@ -542,7 +557,8 @@ std::string stream(std::mt19937& rng) {
     // Characters of UTF-8 of each length, and bytes that are none: stray
     // continuation bytes, an overlong form, a surrogate, past U+10FFFF, and
     // sequences cut short by ASCII (\x37 is a 7) or by another. The characters
-    // are of none of the blocks whose characters messages name, and the stray
+    // are of none of the blocks whose characters advice has words for (the
+    // model knows their names), and the stray
     // bytes stand where none is taken for Windows-1252's: 81 and 90 are none
     // of its characters, and the others come before another byte that is not
     // ASCII.

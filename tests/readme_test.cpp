@@ -156,6 +156,13 @@ const std::vector<shown_message>& messages() {
         {"10 1 3 \xe5\x8f\xb3\n", strict,
          "ants: batch.txt:1:8: instance 1, ant 1: heading '\xe5\x8f\xb3' (U+53F3 CJK UNIFIED IDEOGRAPH-53F3) is "
          "neither L nor R: write R"},
+        {"10 1 3 \xf0\x9f\x90\x9c\n", strict,
+         "ants: batch.txt:1:8: instance 1, ant 1: heading '\xf0\x9f\x90\x9c' (U+1F41C ANT) is neither L nor R"},
+        {"10 1 3 \xef\x83\xa0\n", strict,
+         "ants: batch.txt:1:8: instance 1, ant 1: heading U+F0E0 (a private-use character) is neither L nor R"},
+        {"10 1 3 \xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0\xa4\x81\n", strict,
+         "ants: batch.txt:1:8: instance 1, ant 1: heading '\xe0\xa4\xa6\xe0\xa4\xbe\xe0\xa4\xaf\xe0\xa4\xbe\xe0"
+         "\xa4\x81' is a word: write R or L"},
         {"10 1 3\xc2\xa0R\n", strict,
          "ants: batch.txt:1:7: instance 1, ant 1: heading U+00A0 (NO-BREAK SPACE) is neither L nor R: write a plain "
          "space"},

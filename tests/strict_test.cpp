@@ -41,7 +41,7 @@ std::vector<fault_row> first_faults() {
         {"10 1 3 R\n \t 10 2 4 L 4 R", line(7, 3), fault("2:10", "instance 2: more than one ant at position 4")},
         {"10 1 3 R\n10 1 3 R\n10 2 4 R 3 l", line(7, 3) + line(7, 3),
          fault("3:12", "instance 3, ant 2: heading 'l' is neither L nor R")},
-        {"10 1 3 \x01", "", fault("1:8", "instance 1, ant 1: heading byte 0x01 is neither L nor R")},
+        {"10 1 3 \x01", "", fault("1:8", "instance 1, ant 1: heading byte 0x01 (START OF HEADING) is neither L nor R")},
         // the typo that shifts the rest of a batch when nothing is examined
         {"10 2 1 R q 5 L\n10 1 3 R\n", "", fault("1:10", "instance 1, ant 2: 'q' where a position should begin")},
         {"x", "",
@@ -353,7 +353,7 @@ std::vector<fault_row> likely_typos() {
          fault("1:4", "instance 1: '\xc3\xa9' (U+00E9 LATIN SMALL LETTER E WITH ACUTE) where the ant count should "
                       "begin")},
         {"10 1 3 \xf0\x9f\x90\x9c\n", "",
-         fault("1:8", "instance 1, ant 1: heading '\xf0\x9f\x90\x9c' (U+1F41C) is neither L nor R")},
+         fault("1:8", "instance 1, ant 1: heading '\xf0\x9f\x90\x9c' (U+1F41C ANT) is neither L nor R")},
         // bytes that are not UTF-8 stay bytes; one alone, of Windows-1252
         {"10 1 3 \xc3(R\n", "",
          fault("1:8", "instance 1, ant 1: heading byte 0xc3 (\xc3\x83 in Windows-1252) is neither L nor R: the input "
@@ -376,7 +376,7 @@ std::vector<fault_row> likely_typos() {
                      " ",
                      6),
          "", fault("1:1", utf16_unmarked())},
-        {std::string("1\0\0", 3), "", fault("1:2", "instance 1: byte 0x00 where the ant count should begin")},
+        {std::string("1\0\0", 3), "", fault("1:2", "instance 1: byte 0x00 (NULL) where the ant count should begin")},
         // thousands in more than one group
         {"10,000,000 1 3 R\n", "",
          fault("1:1", "instance 1: the length 10,000,000 is written with a separator: write 10000000")},
@@ -848,13 +848,14 @@ TEST(Warnings, Said) {
         {"10 0,5 1 R\n", "",
          "ants: standard input:1:4: instance 1: the ant count 0,5 is written with a comma: as a decimal comma, it is "
          "not a whole number; between two numbers, 0 is below 1\n"},
-        {std::string("\0", 1), "", "ants: standard input:1:1: instance 1: byte 0x00 where a length should begin\n"},
+        {std::string("\0", 1), "",
+         "ants: standard input:1:1: instance 1: byte 0x00 (NULL) where a length should begin\n"},
         // a character of UTF-8 is one column, whatever its length: with no
         // bytes in between, the x stands at column 16
-        {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops(e_acute, 17, 5)},                       // é
-        {"10 1 3 R \xE0\xA0\x80 10 0 x", "", x_stops("'\xE0\xA0\x80' (U+0800)", 17, 6)}, // U+0800, first of three bytes
-        {"10 1 3 R \xF4\x8F\xBF\xBF 10 0 x", "",
-         x_stops("'\xF4\x8F\xBF\xBF' (U+10FFFF)", 17, 7)}, // U+10FFFF, last of four
+        {"10 1 3 R \xC3\xA9 10 0 x", "", x_stops(e_acute, 17, 5)}, // é
+        {"10 1 3 R \xE0\xA0\x80 10 0 x", "",
+         x_stops("'\xE0\xA0\x80' (U+0800 SAMARITAN LETTER ALAF)", 17, 6)}, // U+0800, first of three bytes
+        {"10 1 3 R \xF4\x8F\xBF\xBF 10 0 x", "", x_stops("U+10FFFF (a noncharacter)", 17, 7)}, // U+10FFFF, last of four
         {"10 1 3 R \xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\t 10 0 x", "",
          x_stops(e_acute, 23, 13)}, // ééééé, a tab to 17
         // a byte that is no part of a character is a column of its own: a

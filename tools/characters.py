@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Writes src/characters.hpp: the characters that people meet where ants reads
-a number or a heading, with their Unicode names and what each stands for;
-the names that Unicode makes of a code point (ideographs); and which
-characters are letters, and which marks, for the words a heading may run on
-in.
+"""Writes src/characters.hpp: what each of the characters that people meet
+where ants reads a number or a heading stands for; the Unicode name of every
+assigned character (tools/names.py); which characters a message never
+writes as themselves, since they show nothing or nothing a person can tell
+apart; and which characters are letters, and which marks, for the words a
+heading may run on in.
 
 From the Unicode Character Database (Debian's unicode-data): the names,
 general categories, decimal digit and numeric values and compatibility
 mappings of UnicodeData.txt, the aliases of NameAliases.txt, the blocks of
 Blocks.txt, the line break classes of LineBreak.txt and the English
-definitions of Unihan_Readings.txt; and the look-alikes of Unicode's
-confusables.txt, as Debian's python3-confusable-homoglyphs carries it. The same data give the same bytes:
-CI runs this again where it can install them and compares.
+definitions of Unihan_Readings.txt, the scripts of Scripts.txt and the
+short names of Jamo.txt; and the look-alikes of Unicode's confusables.txt,
+as Debian's python3-confusable-homoglyphs carries it. The same data give the
+same bytes: CI runs this again where it can install them and compares.
+tools/names.py and tools/classes.py write their parts of the table.
 
 usage: tools/characters.py [UNICODE_DIRECTORY [CONFUSABLES_JSON]] |
          clang-format --assume-filename=src/characters.hpp > src/characters.hpp
@@ -20,6 +23,10 @@ import bz2
 import json
 import re
 import sys
+
+sys.dont_write_bytecode = True  # no cache of the modules beside this one in the tree
+import classes as unicode_classes  # noqa: E402
+import names as unicode_names  # noqa: E402
 
 UNICODE = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
 CONFUSABLES = (sys.argv[2] if len(sys.argv) > 2 else
@@ -43,11 +50,10 @@ POINTING_BLOCKS = ["Arrows", "Geometric Shapes", "Dingbats", "Supplemental Arrow
 # Beyond those blocks: the minus sign and the small hyphen-minus, the
 # byte-order mark, and what Windows-1252 writes in its bytes 80 to 9F.
 SINGLES = [0x2212, 0xFE63, 0xFEFF] + [ord(bytes([b]).decode("cp1252")) for b in range(0x80, 0xA0) if b not in (0x81, 0x8D, 0x8F, 0x90, 0x9D)]
-# Characters that show nothing by themselves, wherever they stand: marks
-# that combine with the character before them (variation selectors among
-# them), format characters, controls and separators. A message names them
-# by code point and name alone.
-INVISIBLE = ("Mn", "Mc", "Me", "Cf", "Cc", "Zs", "Zl", "Zp")
+# What a character of each class stands for where the table says nothing
+# else of it: a mark, a format character or a control goes; a separator is
+# white space.
+STANDS_BY_CLASS = {"mark": "gone", "control": "gone", "format": "gone", "space": "space"}
 
 
 def read(name):
@@ -112,13 +118,16 @@ with bz2.open(f"{UNICODE}/Unihan_Readings.txt.bz2", "rt", encoding="utf-8") as f
 if sorted(ideograph_heading.values()) != ["L", "R"]:
     sys.exit(f"Unihan gives other ideographs for right and left than one each: {ideograph_heading}")
 
-# Every code point's general category, ranges included; and the names that
+# Every code point's general category, ranges included; the names that
 # Unicode makes of a code point: a prefix and the code point in hex, for the
 # ranges of ideographs that UnicodeData.txt gives by their first and last,
-# and for the runs of characters it names so one by one.
+# and for the runs of characters it names so one by one; and the range of
+# the Hangul syllables.
+unicode_rows = []
 category = {}
 prefixes = []
 named_ranges = []  # (first, last, prefix)
+hangul = None
 RANGE_PREFIXES = {"CJK Ideograph": "CJK UNIFIED IDEOGRAPH-", "Tangut Ideograph": "TANGUT IDEOGRAPH-"}
 
 
@@ -134,6 +143,7 @@ def named_range(first, last, prefix):
 first_of_range = None
 for fields in read("UnicodeData.txt"):
     code, name = int(fields[0], 16), fields[1]
+    unicode_rows.append((code, name))
     if name.endswith(", First>"):
         first_of_range = code
         continue
@@ -144,18 +154,27 @@ for fields in read("UnicodeData.txt"):
         prefix = next((p for key, p in RANGE_PREFIXES.items() if label.startswith(key)), None)
         if prefix:
             named_range(first_of_range, code, prefix)
+        if label == "Hangul Syllable":
+            hangul = (first_of_range, code)
         continue
     category[code] = fields[2]
-    hex_named = re.fullmatch(r"(.*-)([0-9A-F]{4,6})", name)
-    if hex_named and int(hex_named.group(2), 16) == code:
-        named_range(code, code, hex_named.group(1))
+    prefix = unicode_names.hex_named(code, name)
+    if prefix:
+        named_range(code, code, prefix)
+if not hangul:
+    sys.exit("UnicodeData.txt has no range of Hangul syllables")
 
-
-def algorithmic_name(code):
-    for first, last, prefix in named_ranges:
-        if first <= code <= last:
-            return f"{prefix}{code:04X}"
-    return None
+# The name of every other character, one by one. Every assigned code point
+# has a name, or is named by its class alone: a control that Unicode names
+# no way, private use, a surrogate.
+names = {code: name for code, name in unicode_names.names_of(unicode_rows, aliases).items()
+         if not unicode_names.hex_named(code, name)}
+hangul_jamo = unicode_names.hangul_jamo(read)
+NAMED_BY_CLASS = ("control", "private_use", "surrogate")
+unnamed = [c for c in category if c not in names and unicode_classes.UNSEEN.get(category[c]) not in NAMED_BY_CLASS
+           and not any(a <= c <= b for a, b, _ in named_ranges) and not hangul[0] <= c <= hangul[1]]
+if unnamed:
+    sys.exit(f"characters with no name: {[f'{c:04X}' for c in unnamed[:10]]}")
 
 
 def spelled_in_letters(decomposition):
@@ -172,24 +191,21 @@ def pointing(name):
     return "" if left == right else "L" if left else "R"
 
 
+def stands_by_class(code):
+    return STANDS_BY_CLASS.get(unicode_classes.UNSEEN.get(category.get(code, "Cn")), "plain")
+
+
+# What to write for a character, where the table says more of it than its
+# class does.
 entries = []
 for fields in read("UnicodeData.txt"):
     code = int(fields[0], 16)
-    name, cat, decomposition, decimal, numeric = fields[1], fields[2], fields[5], fields[6], fields[8]
-    if code < 0x80 or not (in_blocks(code, BLOCKS) or code in SINGLES or cat == "Nd" or cat in INVISIBLE):
+    cat, decomposition, decimal, numeric = fields[2], fields[5], fields[6], fields[8]
+    if code < 0x80 or not (in_blocks(code, BLOCKS) or code in SINGLES or cat == "Nd" or cat in unicode_classes.UNSEEN):
         continue
-    if name.startswith("<"):
-        # Controls have no name of their own, but an alias that names them.
-        named = [a for kind, a in aliases.get(code, []) if kind == "control"]
-        if not named:
-            continue
-        name = named[0]
-    corrected = [a for kind, a in aliases.get(code, []) if kind == "correction"]
-    if corrected:
-        name = corrected[-1]
-    alternate = [a for kind, a in aliases.get(code, []) if kind == "alternate"]
-    if code == 0xFEFF and alternate:
-        name = alternate[0]  # what it is where people meet it: a byte-order mark
+    name = names.get(code)
+    if not name:
+        continue
     # What to write instead: where a number should begin, and where a heading
     # should be; or that it is white space, or shows nothing and goes.
     number = heading = ""
@@ -225,62 +241,41 @@ for fields in read("UnicodeData.txt"):
         kind = "space"
     elif cat in ("Cf", "Cc", "Pi", "Pf", "Mn", "Mc", "Me"):
         kind = "gone"
-    invisible = cat in INVISIBLE
-    entries.append((code, name, number, heading, kind, invisible))
+    if number or heading or kind != stands_by_class(code):
+        entries.append((code, number, heading, kind))
 for code, heading in ideograph_heading.items():
-    entries.append((code, algorithmic_name(code), "", heading, "plain", False))
+    entries.append((code, "", heading, "plain"))
 entries.sort()
 
-words = sorted({w for e in entries for w in e[1].split(" ")})
-index = {w: i for i, w in enumerate(words)}
-if len(words) >= 1 << 16:
-    sys.exit("too many words for the table")
-writes = [""] + sorted({e[2] for e in entries} - {""}, key=lambda w: (not w.isdigit(), len(w), w)) + ["L", "R"]
+writes = [""] + sorted({e[1] for e in entries} - {""}, key=lambda w: (not w.isdigit(), len(w), w)) + ["L", "R"]
 if len(writes) >= 1 << 8:
     sys.exit("too many things to write for the table")
 
 
-def ranges_of(categories):
-    """The runs of code points of the given general categories."""
-    runs = []
-    for code in sorted(c for c, k in category.items() if k in categories):
-        if runs and runs[-1][1] + 1 == code:
-            runs[-1][1] = code
-        else:
-            runs.append([code, code])
-    return runs
-
-
 out = []
 out.append("""\
-// The characters that people meet where ants reads a number or a heading,
-// each with its Unicode name and what it stands for: those of the blocks
-// Latin-1 Supplement, Greek and Coptic, Cyrillic, General Punctuation,
-// Letterlike Symbols, Number Forms, Arrows, Enclosed Alphanumerics,
-// Geometric Shapes, Dingbats, the supplemental arrows, Miscellaneous Symbols
-// and Arrows, CJK Symbols and Punctuation, Halfwidth and Fullwidth Forms,
-// Specials, Mathematical Alphanumeric Symbols and Enclosed Alphanumeric
-// Supplement; the digits of every script; the characters that show nothing
-// by themselves (marks, format characters, controls, separators); the minus
-// sign, the small hyphen-minus, the byte-order mark, what Windows-1252
-// writes in its bytes 80 to 9F, and the ideographs for right and left. Then
-// the names that Unicode makes of a code point, and which characters are
-// letters and which are marks. Generated by tools/characters.py from the
-// Unicode Character Database and the look-alikes of confusables.txt: run it,
-// do not edit this file.""")
+// What the characters that people meet where ants reads a number or a
+// heading stand for, where they stand for more than their class says: those
+// of the blocks Latin-1 Supplement, Greek and Coptic, Cyrillic, General
+// Punctuation, Letterlike Symbols, Number Forms, Arrows, Enclosed
+// Alphanumerics, Geometric Shapes, Dingbats, the supplemental arrows,
+// Miscellaneous Symbols and Arrows, CJK Symbols and Punctuation, Halfwidth
+// and Fullwidth Forms, Specials, Mathematical Alphanumeric Symbols and
+// Enclosed Alphanumeric Supplement; the digits of every script; the minus
+// sign, the small hyphen-minus, the byte-order mark, what Windows-1252 writes
+// in its bytes 80 to 9F, and the ideographs for right and left. Then the
+// Unicode name of every assigned character, the characters that a message
+// never writes as themselves, by class, and which characters are letters and
+// which are marks. Generated by tools/characters.py from the Unicode
+// Character Database and the look-alikes of confusables.txt: run it, do not
+// edit this file.""")
 out.append("//")
 out.append("// Uses nothing of the program's.")
 out.append("#pragma once")
 out.append("")
+out.append("#include <cstddef>")
 out.append("#include <cstdint>")
 out.append("")
-out.append("// The words of the names, each once, in order, each ended by a NUL; and")
-out.append("// where each begins.")
-out.append("inline constexpr char character_words[] =")
-# Words packed into lines of one literal each. None begins with a digit,
-# which would run on in the octal escape of the NUL before it.
-if any(w[0].isdigit() for w in words):
-    sys.exit("a word of a name begins with a digit")
 
 
 def literal_lines(items, nul="\\0"):
@@ -292,9 +287,6 @@ def literal_lines(items, nul="\\0"):
             line = '    "'
         line += piece
     out.append(line + '";')
-
-
-literal_lines(words)
 
 
 def array(declaration, items):
@@ -321,8 +313,6 @@ def offsets_of(items, what):
     return offsets[:-1]
 
 
-array("std::uint16_t character_word_at", offsets_of(words, "words"))
-
 # What to write for a character, each once; the entries point into them.
 out.append("// What to write for a character, each once, ended by a NUL; and where each")
 out.append("// begins. The first is empty: nothing to write.")
@@ -338,33 +328,17 @@ out.append("""\
 // nothing, so that it goes.
 enum class stands : std::uint8_t { itself, space, line, gone };
 
-// A character: its code point, the words of its name (how many, and where
-// they begin in character_name), what to write for it where a number should
+// A character: its code point, what to write for it where a number should
 // begin and where a heading should be (as indices into character_write_at,
-// 0 for nothing), what it stands for, and whether it shows nothing by
-// itself.
+// 0 for nothing), and what it stands for.
 struct character_entry {
     char32_t code;
-    std::uint16_t name;
-    std::uint8_t words;
     std::uint8_t number;
     std::uint8_t heading;
     stands kind;
-    bool invisible;
 };
 """)
-names = []
-table = []
 kinds = {"plain": "stands::itself", "space": "stands::space", "line": "stands::line", "gone": "stands::gone"}
-for code, name, number, heading, kind, invisible in entries:
-    start = len(names)
-    names += [index[w] for w in name.split(" ")]
-    table.append(f"    {{0x{code:04x}, {start}, {len(name.split(' '))}, {write_index[number]}, "
-                 f"{write_index[heading]}, {kinds[kind]}, {'true' if invisible else 'false'}}},")
-if len(names) >= 1 << 16:
-    sys.exit("the names are too long for the table")
-out.append("// The names, as indices into character_word_at.")
-array("std::uint16_t character_name", names)
 
 # What Windows-1252 writes in its bytes 80 to 9F (bytes A0 to FF are
 # Latin-1's), for a byte that is not UTF-8.
@@ -376,37 +350,14 @@ array("char16_t windows_1252_high",
 
 out.append("// By code point.")
 out.append("inline constexpr character_entry characters[] = {")
-out += table
+out.extend(f"    {{0x{code:04x}, {write_index[number]}, {write_index[heading]}, {kinds[kind]}}},"
+           for code, number, heading, kind in entries)
 out.append("};")
 out.append("")
 
-out.append("// The names that Unicode makes of a code point: a prefix, then the code point")
-out.append("// in hex (CJK UNIFIED IDEOGRAPH-53F3), for the code points of each range.")
-out.append("inline constexpr const char* character_prefixes[] = {")
-out += [f'    "{p}",' for p in prefixes]
-out.append("};")
-out.append("")
-out.append("struct named_range {")
-out.append("    char32_t first;")
-out.append("    char32_t last;")
-out.append("    std::uint8_t prefix; // in character_prefixes")
-out.append("};")
-out.append("")
-out.append("inline constexpr named_range named_ranges[] = {")
-out += [f"    {{0x{a:04x}, 0x{b:04x}, {prefixes.index(p)}}}," for a, b, p in named_ranges]
-out.append("};")
-out.append("")
+unicode_names.write(out, literal_lines, array, names, named_ranges, prefixes, (hangul, hangul_jamo))
 
-out.append("// Runs of code points, first and last: the letters of every script (the")
-out.append("// general categories Lu, Ll, Lt, Lm and Lo) and the marks that combine with")
-out.append("// the character before them (Mn, Mc and Me).")
-out.append("struct code_range {")
-out.append("    char32_t first;")
-out.append("    char32_t last;")
-out.append("};")
-out.append("")
-for name, categories in (("letter_ranges", ("Lu", "Ll", "Lt", "Lm", "Lo")), ("mark_ranges", ("Mn", "Mc", "Me"))):
-    array(f"code_range {name}", [f"{{0x{a:04x}, 0x{b:04x}}}" for a, b in ranges_of(categories)])
+unicode_classes.write(out, array, category, read)
 while out[-1] == "":
     out.pop()
 sys.stdout.write("\n".join(out) + "\n")
