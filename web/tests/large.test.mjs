@@ -127,6 +127,8 @@ const shownWaits = (waits) => waits.map((w) => Math.round(w)).join(', ') + ' ms'
 
 test('answers four million ants while a click is taken as on an idle page', async () => {
     const { page, said } = await open(browser.context, fileUrl);
+    // The check box clicked is --strict, in the part for programmers.
+    await page.evaluate(() => (document.getElementById('program').open = true));
     await watch(page);
     const idle = await clickThrough(page, 10);
     await give(page, millionsPath);
@@ -203,7 +205,7 @@ test(`answers ${instances} instances in short tasks, and each answer can be chos
     assert.equal(await page.getAttribute(`#${active}`, 'aria-posinset'), String(instances));
     await page.keyboard.press('Enter');
     await page.waitForFunction(
-        (n) => document.getElementById('walk-heading').textContent.startsWith(`Walk of the answer ${n} of batch.txt:`),
+        (n) => document.getElementById('walk-heading').textContent.startsWith(`Instance ${n} of batch.txt:`),
         instances, { timeout: 30000 });
     assert.equal(await page.isHidden('#walk-why'), true, await page.textContent('#walk-why'));
     await page.waitForSelector('#stick text.ant');
