@@ -44,7 +44,7 @@ function drawMessage(line) {
     link.dataset.line = String(line.place.line);
     link.dataset.column = String(line.place.column);
     node.append('ants: ', link, line.text.slice(6 + line.place.length));
-    link.title = 'Show this place in ' + batch.label;
+    link.title = 'Show this place in ' + batch.plain;
     return node;
 }
 

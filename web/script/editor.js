@@ -5,7 +5,7 @@
 // stick, and the answer is the program's, as for any instance typed.
 
 let editor = null; // {l, ants: [{pos, dir}] by position, cursor, from, to: the instance's text in the box, index}
-let drag = null; // {i, from, pos, moved, off}: an ant under a pointer, or the stick (i < 0)
+let drag = null; // {i, x, y, pos, moved, off}: an ant under a pointer, or the stick (i < 0)
 
 // A walk drawn ant by ant, of an instance of the box as answered, whole.
 const editable = (w) => !w.many && w.batch.name === null && !held && stdinText() === run.text && !inRound();
@@ -187,15 +187,15 @@ $('stick').addEventListener('pointerdown', (event) => {
     event.preventDefault();
     $('stick').focus({ preventScroll: true });
     $('stick').setPointerCapture(event.pointerId);
-    const { x, pos, scale } = pointerAt(event);
+    const { x, y, pos, scale } = pointerAt(event);
     const i = antNear(x, scale);
-    drag = { i, x, pos: i >= 0 ? editor.ants[i].pos : pos, moved: false, off: false };
+    drag = { i, x, y, pos: i >= 0 ? editor.ants[i].pos : pos, moved: false, off: false };
 });
 
 $('stick').addEventListener('pointermove', (event) => {
     if (!editor || !drag || drag.i < 0) return;
     const { x, y, pos, scale } = pointerAt(event);
-    drag.moved ||= Math.abs(x - drag.x) > 8 * scale;
+    drag.moved ||= Math.hypot(x - drag.x, y - drag.y) > 8 * scale;
     // Off the stick: well above or below it, as a finger takes a thing away.
     drag.off = Math.abs(y - 60) > 70;
     drag.pos = pos;

@@ -74,7 +74,8 @@ function answerSaid(line) {
 function walkHeading(batch, k, message) {
     const which = inRound() ? `Instance ${k + 1} of ${stdoutView.length}` :
         `Instance ${k + 1}${batch.name === null ? '' : ` of ${batch.name}`}`;
-    return which + (message.found ? `: ${plural(message.n, 'ant')} on a stick of length ${message.l.toLocaleString('en')}` : '');
+    const ants = `${message.n.toLocaleString('en')} ant${message.n === 1 ? '' : 's'}`;
+    return which + (message.found ? `: ${ants} on a stick of length ${message.l.toLocaleString('en')}` : '');
 }
 
 function walked(message) {

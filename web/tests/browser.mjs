@@ -59,7 +59,9 @@ export async function ended(page) {
     return page.evaluate(() => ({
         stdout: document.getElementById('stdout').textContent,
         stderr: document.getElementById('stderr').textContent,
-        status: Number(/status (\d+)/.exec(document.getElementById('exit').textContent)?.[1] ?? -1),
+        // The exit status, in the part for programmers (where a page built
+        // before it had one, in the status line).
+        status: Number(/status (\d+)/.exec((document.getElementById('exit') ?? document.getElementById('status')).textContent)?.[1] ?? -1),
     }));
 }
 

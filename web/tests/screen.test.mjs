@@ -265,3 +265,34 @@ test('every ant colour reaches 4.5:1 against the paper in both schemes, also und
         await page.close();
     }
 });
+
+test("the lesson's screen speaks plainly: the program's streams, options, command line and exit status stay folded away for programmers", async () => {
+    const words = /standard (input|output|error)|--strict|\$ ants|exit(ed)? (with )?status|stdin|stdout|stderr/i;
+    const states = [
+        ['the page as it opens', async () => {}],
+        ['guessing', (page) => page.check('#guess')],
+        ['a worksheet with its key', async (page) => {
+            await page.evaluate(() => (document.getElementById('status').textContent = ''));
+            await page.click('#worksheet');
+            await ended(page);
+            await page.click('#sheet-show-key');
+        }],
+        ['a file answered', async (page) => {
+            await page.fill('#stdin', '');
+            await answered(page, () => page.setInputFiles('#picker', [{ name: 'class.txt', mimeType: 'text/plain', buffer: Buffer.from('10 1 3 R\n') }]));
+            await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        }],
+    ];
+    for (const [name, act] of states) {
+        const { page, said } = await open(browser.context, fileUrl, { viewport: { width: 1280, height: 720 }, reducedMotion: 'reduce' });
+        await page.waitForSelector('#walk:not([hidden]):not(.old)');
+        await act(page);
+        const shown = await page.evaluate(() => document.body.innerText);
+        assert.doesNotMatch(shown, words, name);
+        // Unfolded, they are there.
+        await page.click('#program summary');
+        assert.match(await page.evaluate(() => document.body.innerText), words, name);
+        assert.deepEqual(said, []);
+        await page.close();
+    }
+});
