@@ -95,8 +95,10 @@ function useLesson(lesson) {
     else stopRound();
 }
 
+// A link followed in the page: its lesson. Back from a pupils' round to an
+// address without one, the page is the teacher's again.
 window.addEventListener('hashchange', () => {
-    const lesson = linkLesson();
+    const lesson = linkLesson() ?? (inRound() ? { strict: strictBox.checked } : null);
     if (!lesson) return;
     useLesson(lesson);
     showExample();
