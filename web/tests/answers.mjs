@@ -130,16 +130,16 @@ export function answersFrom(origin) {
 
             test(`answers ${streams.length} random streams as files as the native program does, ${mode.name}`, async () => {
                 const { page, said } = await fresh();
-                // Fifty files to a run, so that a difference is found among few.
+                // Fifty files to a run, so that a difference is found among
+                // few; each fifty named as the last, so that they take the
+                // last ones' places, as a file given again does.
                 for (let first = 0; first < streams.length; first += 50) {
                     const named = streams
                         .slice(first, first + 50)
-                        .map((bytes, i) => ({ name: `stream-${first + i + 1}`, bytes }));
+                        .map((bytes, i) => ({ name: `stream-${i + 1}`, bytes }));
                     const shown = await answerFiles(page, named, mode.strict);
                     const expected = nativeFiles(named, mode.args);
                     assert.deepEqual(shown, expected, `streams ${first + 1} to ${first + 50} of seed ${streamSeed}`);
-                    await page.reload();
-                    await ended(page);
                 }
                 assert.deepEqual(said, []);
                 await page.close();

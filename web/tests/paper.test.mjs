@@ -147,20 +147,23 @@ test('the link says it opens on this computer alone, and when it is too long to 
     const { page, said } = await open(browser.context, fileUrl);
     assert.match(await page.textContent('#link-note'), /this computer alone/);
     assert.doesNotMatch(await page.textContent('#link-note'), /past 2 MB/);
-    await page.evaluate(() => {
+    // Pasted, as megabytes come: the page holds them beside the box.
+    const paste = (line, times) => page.evaluate(([text, count]) => {
         const box = document.getElementById('stdin');
-        box.value = '10 1 3 R\n'.repeat(250000);
-        box.dispatchEvent(new Event('input'));
-    });
+        box.focus();
+        box.select();
+        const data = new DataTransfer();
+        data.setData('text/plain', text.repeat(count));
+        box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, [line, times]);
+    await paste('10 1 3 R\n', 250000);
     assert.match(await page.textContent('#link-note'), /past 2 MB/);
     // Just under the bound in characters, but over it encoded: a space is %20.
-    await page.evaluate(() => {
-        const box = document.getElementById('stdin');
-        box.value = '10 1 3 R '.repeat(200000);
-        box.dispatchEvent(new Event('input'));
-    });
+    await page.click('#held-clear');
+    await paste('10 1 3 R ', 200000);
     assert.match(await page.textContent('#link-note'), /past 2 MB/);
     assert.equal(await page.getAttribute('#link', 'href'), '#');
+    await page.click('#held-clear');
     await page.fill('#stdin', '12 1 5 L');
     await setStrict(page, true);
     await page.waitForTimeout(400);
