@@ -268,6 +268,7 @@ function ended(text, exact = '') {
     }
     showStale();
     showSheet();
+    showRound();
 }
 
 // Answers shown for an input that has changed since say so, with a button to

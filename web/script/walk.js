@@ -38,6 +38,8 @@ function clearWalk(keepPlace = false, editing = false) {
 // A walk chosen by the person comes into view; the one the page shows by
 // itself, of the first answer, leaves the page where it is.
 function chooseAnswer(batch, k, line, index, scroll = true) {
+    // Another instance's walk ends the placing of this one's ants.
+    if (editor && index !== editor.index) stopEditing();
     startWalker();
     const asked = ++walkAsked;
     walker.postMessage({ kind: 'walk', id: asked, run: run.id, batch: batch.index, k, mostAnts, longestStick });

@@ -104,10 +104,16 @@ test('from the keyboard: the arrows move along the stick, Enter puts or turns, L
         assert.equal(await page.inputValue('#edit-length'), String(length));
     }
     assert.equal(await page.textContent('#said'), 'An ant stands at 10: the stick is 10 long.');
-    // Done: the stick is the walk's again.
+    // Done: the stick is the walk's again; and so it is when another
+    // instance's walk is chosen.
     await page.click('#edit-done');
     assert.equal(await page.getAttribute('#edit', 'aria-pressed'), 'false');
     assert.equal(await page.getAttribute('#stick', 'tabindex'), null);
+    await page.click('#edit');
+    await page.click('#stdout [role=option] >> nth=2');
+    await page.waitForFunction(() => document.getElementById('walk-heading').textContent.startsWith('Instance 3:'));
+    assert.equal(await page.getAttribute('#edit', 'aria-pressed'), 'false');
+    assert.match(await page.getAttribute('#stick', 'aria-label'), /^The stick of length 12 at 0 s: a at 4 facing left$/);
     assert.deepEqual(said, []);
     await page.close();
 });
