@@ -31,9 +31,9 @@ function parseSettings(words) {
 
 // #in=TEXT, with TEXT as encodeURIComponent writes it, and the settings. A
 // text whose link no browser would open, which its length alone shows, is
-// not encoded: that would hold the page a while at every key typed.
-// The last text encoded is kept: the link is shown again with every
-// setting and every walk chosen, and a text of megabytes takes a while.
+// not encoded: that would hold the page a while at every key typed. The
+// last text encoded is kept, since the link is shown again with every
+// setting and every walk chosen.
 let encoded = { text: '', as: '' };
 function lessonLink(text, words) {
     const base = location.href.split('#')[0].length;
@@ -63,9 +63,10 @@ function showLink() {
 
 // The lesson a link holds, where the address has one: #in=TEXT and the
 // settings, or the settings alone, which open the page's own instances so.
+const lessonWord = /^(in=.*|strict|guess|hold|tell|round|pick=\d+)$/s;
 function linkLesson() {
     const words = location.hash.slice(1).split('&').filter((w) => w !== '');
-    if (words.length === 0) return null;
+    if (words.length === 0 || !words.every((w) => lessonWord.test(w))) return null;
     const lesson = parseSettings(words);
     const text = words.find((w) => w.startsWith('in='));
     if (text !== undefined) {

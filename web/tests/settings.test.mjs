@@ -101,6 +101,11 @@ test('a reload keeps the settings and the instance chosen, and what was done sin
     await page.waitForSelector('#walk:not([hidden]):not(.old)');
     assert.deepEqual(await lessonShown(page),
         { settings: ['guess', 'hold'], heading: 'Instance 2', waiting: true, told: [], time: '0', playing: false });
+    // An address whose part after # is not a lesson's is no lesson.
+    await page.goto(fileUrl + '#walk');
+    await page.reload();
+    await ended(page);
+    assert.deepEqual((await lessonShown(page)).settings, ['guess', 'hold']);
     // Opened by a link, then changed: a reload keeps the change.
     await page.goto(fileUrl + '#in=' + encodeURIComponent('10 1 3 R\n') + '&tell');
     await ended(page);
