@@ -51,6 +51,9 @@ for (const build of builds) {
             for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
         }).observe({ type: 'longtask' });
         window.clickWaits = [];
+        // --strict is clicked meanwhile: in the part for programmers, unfolded.
+        const program = document.getElementById('program');
+        if (program) program.open = true;
         document.getElementById('strict').addEventListener('click', (event) => {
             window.clickWaits.push(performance.now() - event.timeStamp);
         });

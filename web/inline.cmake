@@ -1,13 +1,18 @@
-# Makes ants.html from its parts: the page's template, its style, the parts
-# of its script one after another, and the worker's script behind the
-# program's module and its compressed code in base64, each put in its place.
+# Makes ants.html from its parts: the page's template, the parts of its
+# style and of its script, each one after another, and the worker's script
+# behind the program's module and its compressed code in base64, each put in its place.
 # Run as cmake -DSOURCE=web -DMODULE=ants-module.js -DWASM=ants-module.wasm.b64
-# -DSCRIPTS=first.js,second.js -DEXAMPLE=typos.txt
+# -DSCRIPTS=first.js,second.js -DSTYLES=first.css,second.css -DEXAMPLE=typos.txt
 # -DOUT=ants.html -DVERSION=1.0.0 -DLIMIT=bytes -P inline.cmake.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${SOURCE}/page.html page)
-file(READ ${SOURCE}/page.css style)
+string(REPLACE "," ";" styles "${STYLES}")
+set(style "")
+foreach(part ${styles})
+  file(READ ${part} text)
+  string(APPEND style "\n${text}")
+endforeach()
 string(REPLACE "," ";" scripts "${SCRIPTS}")
 set(script "'use strict';\n")
 foreach(part ${scripts})

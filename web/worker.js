@@ -14,7 +14,11 @@
 let compiled = null;
 function program() {
     if (!compiled) {
-        const packed = Uint8Array.from(atob(antsCode), (c) => c.charCodeAt(0));
+        // A plain loop: Uint8Array.from with a function per character took
+        // a fifth of a second of every start.
+        const text = atob(antsCode);
+        const packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
         const code = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
         compiled = new Response(code).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
     }

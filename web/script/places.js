@@ -165,7 +165,7 @@ function showFileAround(batch, first, last) {
     let end = from;
     for (const b of shown) if (b === 10) ++end;
     if (shown.length > 0 && shown[shown.length - 1] === 10) --end;
-    $('viewer-heading').textContent = `${batch.label}, lines ${from} to ${end}` +
+    $('viewer-heading').textContent = `${batch.name === null ? 'The box' : batch.name}, lines ${from} to ${end}` +
         (last > end ? `: the instance goes on to line ${last}` : '');
     $('viewer').hidden = false;
     return { bytes: shown, first: from, box };

@@ -1,6 +1,7 @@
 // The batches a person gives, run by the program in a worker, and its output
-// shown as it comes: standard output as a list of answers to choose from,
-// standard error with each message's place a link to it.
+// shown as it comes (answers.js). The program's own terms (standard input,
+// --strict, the command line, the exit status) stay in the folded part for
+// programmers; the lesson's screen says what happens in plain words.
 
 const files = []; // {name, bytes}, in the order given: each a batch
 const workerUrl = URL.createObjectURL(new Blob([$('worker-source').textContent], { type: 'text/javascript' }));
@@ -103,145 +104,6 @@ drop.addEventListener('drop', (event) => {
     addFiles(Array.from(event.dataTransfer.files));
 });
 
-// --- The views of the output -------------------------------------------------
-
-const answerPattern = /^The last ant will fall down in /;
-const chosen = { active: -1, index: -1 }; // the answer the keys stand on, and the one whose walk is shown
-
-function drawAnswer(line, index) {
-    const node = document.createElement('div');
-    node.className = 'line';
-    node.id = 'answer-' + index;
-    node.setAttribute('role', 'option');
-    node.setAttribute('aria-setsize', String(stdoutView.length));
-    node.setAttribute('aria-posinset', String(index + 1));
-    if (line.k < 0) node.setAttribute('aria-disabled', 'true');
-    updateAnswer(node, line, index);
-    return node;
-}
-
-// While the class guesses, an answer's line says so in place of the answer.
-function updateAnswer(node, line, index) {
-    const text = line.k >= 0 && hidden(index) ? `Answer ${line.k + 1}: hidden until the class has guessed\n` : line.text;
-    if (node.textContent !== text) node.textContent = text;
-    node.setAttribute('aria-selected', String(index === chosen.index));
-    node.classList.toggle('active', index === chosen.active);
-}
-
-// A message about the input names its place as FILE:LINE:COLUMN; the place
-// becomes a link to it.
-function drawMessage(line) {
-    const node = document.createElement('div');
-    node.className = 'line';
-    if (!line.place) {
-        node.textContent = line.text;
-        return node;
-    }
-    const batch = run.batches[line.batch];
-    const link = document.createElement('a');
-    link.href = '#';
-    link.className = 'place';
-    link.textContent = line.text.slice(6, 6 + line.place.length);
-    link.dataset.batch = String(line.batch);
-    link.dataset.line = String(line.place.line);
-    link.dataset.column = String(line.place.column);
-    node.append('ants: ', link, line.text.slice(6 + line.place.length));
-    link.title = 'Show this place in ' + batch.label;
-    return node;
-}
-
-const stdoutView = new LineView($('stdout'), drawAnswer, updateAnswer);
-const stderrView = new LineView($('stderr'), drawMessage);
-
-// One stream of one batch, taken as it comes: whole lines at a time, since
-// an answer line becomes an option and a message's place a link.
-function streamOf(batch, make, view) {
-    const decoder = new TextDecoder();
-    let partial = '';
-    return {
-        add(bytes) {
-            partial += decoder.decode(bytes, { stream: true });
-            const cut = partial.lastIndexOf('\n');
-            if (cut < 0) return;
-            const lines = partial.slice(0, cut).split('\n');
-            partial = partial.slice(cut + 1);
-            view.add(lines.map((text) => make(text + '\n', batch)));
-        },
-        end() {
-            partial += decoder.decode();
-            if (partial !== '') view.add([make(partial, batch)]);
-            partial = '';
-        },
-    };
-}
-
-function answerLine(text, batch) {
-    if (!answerPattern.test(text)) return { text, batch: batch.index, k: -1 };
-    return { text, batch: batch.index, k: batch.answers++ };
-}
-
-function messageLine(text, batch) {
-    const head = 'ants: ' + batch.label + ':';
-    const place = text.startsWith(head) && /^(\d+):(\d+)/.exec(text.slice(head.length));
-    if (!place) return { text, batch: batch.index, place: null };
-    return {
-        text,
-        batch: batch.index,
-        place: { length: batch.label.length + 1 + place[0].length, line: Number(place[1]), column: Number(place[2]) },
-    };
-}
-
-// --- The list of answers, one stop of the Tab key ------------------------------
-
-const answersList = $('stdout');
-
-function setActive(index, scroll = true) {
-    if (index < 0 || index >= stdoutView.length) return;
-    const before = chosen.active;
-    chosen.active = index;
-    stdoutView.redraw([before, index].filter((i) => i >= 0));
-    const node = stdoutView.node(index);
-    answersList.setAttribute('aria-activedescendant', node.id);
-    if (scroll) node.scrollIntoView({ block: 'nearest' });
-}
-
-function choose(index, scroll = true) {
-    const line = stdoutView.lines[index];
-    if (!line || line.k < 0) return;
-    const before = chosen.index;
-    chosen.index = index;
-    stdoutView.redraw([before, index].filter((i) => i >= 0));
-    setActive(index, scroll);
-    chooseAnswer(run.batches[line.batch], line.k, line.text, index, scroll);
-}
-
-answersList.addEventListener('click', (event) => {
-    const option = event.target.closest('[role="option"]');
-    if (!option) return;
-    choose(Number(option.id.slice('answer-'.length)));
-});
-
-answersList.addEventListener('focus', () => {
-    if (chosen.active < 0 && stdoutView.length > 0) setActive(Math.max(0, chosen.index), false);
-});
-
-answersList.addEventListener('keydown', (event) => {
-    const page = Math.max(1, Math.floor(answersList.clientHeight / stdoutView.estimate()) - 1);
-    const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
-    const last = stdoutView.length - 1;
-    let to = null;
-    if (event.key in moves) to = Math.max(0, Math.min(last, chosen.active + moves[event.key]));
-    else if (event.key === 'Home') to = 0;
-    else if (event.key === 'End') to = last;
-    if (to !== null) {
-        event.preventDefault();
-        setActive(to);
-    } else if (event.key === 'Enter' && chosen.active >= 0) {
-        event.preventDefault();
-        choose(chosen.active);
-    }
-});
-
 // --- Running ---------------------------------------------------------------
 
 function stopWorker() {
@@ -249,10 +111,14 @@ function stopWorker() {
     worker = null;
 }
 
-function answer() {
+// Runs the batches given. The walk shown first is that of the answer line
+// pick (from 0), where the run has it, or else of the first answer; an
+// edit on the stick keeps the walk in place and in reach meanwhile.
+function answer({ pick = -1, editing = false } = {}) {
     // A worker still busy with the last run is ended; an idle one is kept,
     // which spares starting the program's module anew for each run.
     if (run && !run.finished) stopWorker();
+    if (!editing) stopEditing();
     showCommand();
     const batches = batchesGiven();
     const options = strictBox.checked ? ['--strict'] : [];
@@ -263,6 +129,7 @@ function answer() {
             index,
             name: b.name,
             label: b.name === null ? 'standard input' : b.name,
+            plain: b.name === null ? 'the box' : b.name,
             bytes: b.bytes,
             answers: 0,
             status: null,
@@ -272,6 +139,7 @@ function answer() {
         finished: false,
         looked: 0, // the lines looked at for the first answer
         shownFirst: false,
+        pick,
         // What it was given, to tell when the page shows another input.
         text: stdinText(),
         strict: strictBox.checked,
@@ -283,14 +151,14 @@ function answer() {
     }
     chosen.active = -1;
     chosen.index = -1;
-    revealed.clear();
-    guesses.clear();
+    newLesson();
     answersList.removeAttribute('aria-activedescendant');
     stdoutView.clear();
     stderrView.clear();
-    clearWalk(true);
+    clearWalk(true, editing);
     $('viewer').hidden = true;
     statusView.textContent = '';
+    $('exit').textContent = '';
     $('pick').hidden = true;
     $('stale').hidden = true;
     $('answers').classList.remove('stale');
@@ -331,11 +199,12 @@ function heard(message) {
     if (message.kind === 'output') {
         batch[message.stream].add(message.bytes);
         if (message.stream === 'stdout' && batch.answers > 0) $('pick').hidden = false;
-        // The first answer's walk shows by itself, so that the page opens
-        // on a walk, and a new input brings its own.
+        // The first answer's walk shows by itself, or the one the lesson
+        // chose, so that the page opens on a walk, and a new input brings
+        // its own.
         if (!run.shownFirst && chosen.index < 0) {
             for (; run.looked < stdoutView.length && !run.shownFirst; ++run.looked)
-                if (stdoutView.lines[run.looked].k >= 0) {
+                if (stdoutView.lines[run.looked].k >= 0 && (run.pick < 0 || run.looked === run.pick)) {
                     run.shownFirst = true;
                     choose(run.looked, false);
                 }
@@ -364,12 +233,12 @@ function progress(batch, read) {
     const done = run.before + read;
     $('progress').value = run.total === 0 ? 1 : done / run.total;
     $('progress-text').textContent = batch
-        ? 'Reading ' + batch.label + ': ' + sizeText(read) + ' of ' + sizeText(batch.bytes.length)
+        ? 'Reading ' + batch.plain + ': ' + sizeText(read) + ' of ' + sizeText(batch.bytes.length)
         : '';
 }
 
-// What a run ended with, in plain words, and the program's exact words
-// beside them for those who look for them.
+// What a run ended with, in plain words; the program's exact words are
+// folded away with the rest of its terms, for those who look for them.
 function statusWords(status) {
     const answers = stdoutView.lines.filter((line) => line.k >= 0).length;
     const messages = stderrView.length;
@@ -385,20 +254,21 @@ function statusWords(status) {
 function ended(text, exact = '') {
     run.finished = true;
     $('running').hidden = true;
-    statusView.replaceChildren(text);
-    if (exact) {
-        const words = document.createElement('span');
-        words.className = 'exact';
-        words.textContent = exact;
-        statusView.append(' ', words);
-    }
+    statusView.textContent = text;
+    $('exit').textContent = exact;
     // The count of answers, which grew while they came, is now known.
     for (const option of answersList.querySelectorAll('[role="option"]'))
         option.setAttribute('aria-setsize', String(stdoutView.length));
-    // A run with no answer to choose has no walk to show.
-    if (chosen.index < 0) clearWalk();
+    // A run with no answer to choose has no walk to show; one whose chosen
+    // answer never came shows its first.
+    if (chosen.index < 0) {
+        const first = stdoutView.lines.findIndex((line) => line.k >= 0);
+        if (first >= 0 && run.pick >= 0) choose(first, false);
+        else clearWalk();
+    }
     showStale();
     showSheet();
+    showRound();
 }
 
 // Answers shown for an input that has changed since say so, with a button to
@@ -407,8 +277,8 @@ function ended(text, exact = '') {
 function showStale() {
     if (!run) return;
     const changes = [];
-    if (stdinText() !== run.text) changes.push('standard input');
-    if (strictBox.checked !== run.strict) changes.push('--strict');
+    if (stdinText() !== run.text) changes.push('the instances');
+    if (strictBox.checked !== run.strict) changes.push('the strict reading');
     if (files.length !== run.files.length || files.some((f, i) => f !== run.files[i])) changes.push('the files');
     const stale = changes.length > 0;
     $('stale').hidden = !stale;
@@ -418,8 +288,8 @@ function showStale() {
             'answer again to see those of the input as it is now.';
 }
 
-$('answer').addEventListener('click', answer);
-$('again').addEventListener('click', answer);
+$('answer').addEventListener('click', () => answer());
+$('again').addEventListener('click', () => answer());
 $('stop').addEventListener('click', () => {
     if (!run || run.finished) return;
     for (const b of run.batches) {

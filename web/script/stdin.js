@@ -46,7 +46,7 @@ function hold(text) {
     held = { text, ...measure(text) };
     stdinBox.value = headOf(text, headLines);
     stdinBox.readOnly = true;
-    $('held-text').textContent = `Standard input holds ${sizeText(held.bytes)}, ${held.lines.toLocaleString('en')} ` +
+    $('held-text').textContent = `The box holds ${sizeText(held.bytes)}, ${held.lines.toLocaleString('en')} ` +
         `lines, all of it read when you answer; the box shows the first ${headLines} of them. Clear it to type.`;
     $('held').hidden = false;
 }

@@ -1,6 +1,6 @@
 // The walk of a chosen answer's instance: found and moved by the program in a
 // worker of its own, then shown on the stick and in the space-time picture,
-// played, paused and stepped, and told in words.
+// and told in words. Playing it is play.js's; guessing it first, guess.js's.
 
 let walk = null; // the walk shown: its instance, rows, falls and the time shown
 let walker = null; // the worker that finds instances and moves ants, apart from the one that answers
@@ -17,15 +17,20 @@ function startWalker() {
 // A new run leaves no walk of the last one. While it runs, the last walk
 // keeps its place, faded and out of reach, so that the page below it does
 // not jump up and back down when the new run's first walk comes; a run
-// that ends with no walk to show takes it away.
-function clearWalk(keepPlace = false) {
+// that ends with no walk to show takes it away. A run made by an edit on
+// the stick leaves the walk in reach, where the hands editing it are.
+function clearWalk(keepPlace = false, editing = false) {
     stopPlaying();
     walk = null;
     pending = null;
     ++walkAsked;
-    $('walk').classList.toggle('old', keepPlace && !$('walk').hidden);
-    $('walk').inert = $('walk').classList.contains('old');
-    if (!keepPlace) $('walk').hidden = true;
+    const old = keepPlace && !editing && !$('walk').hidden;
+    $('walk').classList.toggle('old', old);
+    $('walk').inert = old;
+    if (!keepPlace) {
+        $('walk').hidden = true;
+        stopEditing();
+    }
     $('guess-form').hidden = true;
 }
 
@@ -33,6 +38,8 @@ function clearWalk(keepPlace = false) {
 // A walk chosen by the person comes into view; the one the page shows by
 // itself, of the first answer, leaves the page where it is.
 function chooseAnswer(batch, k, line, index, scroll = true) {
+    // Another instance's walk ends the placing of this one's ants.
+    if (editor && index !== editor.index) stopEditing();
     startWalker();
     const asked = ++walkAsked;
     walker.postMessage({ kind: 'walk', id: asked, run: run.id, batch: batch.index, k, mostAnts, longestStick });
@@ -42,6 +49,7 @@ let pending = null;
 
 function notDrawn(heading, why, scroll) {
     stopPlaying();
+    stopEditing();
     walk = null;
     $('walk-heading').textContent = heading;
     $('walk-why').textContent = 'not drawn: ' + why;
@@ -51,6 +59,7 @@ function notDrawn(heading, why, scroll) {
     $('walk-shown').hidden = true;
     $('guess-form').hidden = true;
     $('fullscreen').hidden = true;
+    $('edit').hidden = true;
     $('walk').hidden = false;
     if (scroll) bringWalkIntoView();
 }
@@ -62,13 +71,20 @@ function answerSaid(line) {
     return said && { time: Number(said[1]), starts: [said[2], said[3]].filter((x) => x !== undefined).map(Number) };
 }
 
+// The walk's heading: the instance by its place in its batch (or in a
+// pupil's round), and its size.
+function walkHeading(batch, k, message) {
+    const which = inRound() ? `Instance ${k + 1} of ${stdoutView.length}` :
+        `Instance ${k + 1}${batch.name === null ? '' : ` of ${batch.name}`}`;
+    const ants = `${message.n.toLocaleString('en')} ant${message.n === 1 ? '' : 's'}`;
+    return which + (message.found ? `: ${ants} on a stick of length ${message.l.toLocaleString('en')}` : '');
+}
+
 function walked(message) {
     if (!pending || message.id !== pending.asked) return;
     const { batch, k, line, index, scroll } = pending;
     pending = null;
-    const heading = `Walk of the answer ${k + 1} of ${batch.label}` + (message.found ?
-        `: ${message.n.toLocaleString('en')} ant${message.n === 1 ? '' : 's'} on a stick of length ` +
-        `${message.l.toLocaleString('en')}` : '');
+    const heading = walkHeading(batch, k, message);
     // An answer with no walk to guess from is shown as it is.
     if (!message.found || message.why) reveal(index);
     if (!message.found) return notDrawn(heading, 'the page cannot find this instance in its input', scroll);
@@ -110,11 +126,16 @@ function walked(message) {
         return notDrawn(heading, 'the page reads this instance otherwise than the program did', scroll);
     }
     stopPlaying();
-    walk = Object.assign(next, { batch, k, index, said, time: 0, through: $('through').checked });
+    // Straight walks held back stay so until shown for this walk.
+    if (heldBack(index)) $('through').checked = false;
+    walk = Object.assign(next, { batch, k, index, said, time: 0, through: $('through').checked, header: message.header,
+        end: message.end });
+    walk.events = eventsOf(walk);
     $('walk-heading').textContent = heading;
     $('walk-why').hidden = true;
     $('walk-shown').hidden = false;
     $('fullscreen').hidden = false;
+    $('edit').hidden = !editable(walk) && !editor;
     $('walk').hidden = false;
     $('walk').classList.toggle('many', walk.many);
     $('walk').classList.remove('old');
@@ -133,10 +154,14 @@ function walked(message) {
     $('fact').textContent = explanation(walk.side, !walk.many);
     makeLegend();
     showGuess();
+    showRound();
+    if (focusGuessOnShow && guessing()) focusGuess();
+    focusGuessOnShow = false;
     drawWalk();
     if (scroll) bringWalkIntoView();
     announce();
-    if (!reducedMotion.matches && !guessing()) play();
+    keepLesson();
+    if (!reducedMotion.matches && !guessing() && !editor && !inRound()) play();
 }
 
 // The rows of a walk drawn ant by ant, each ant's fall, and the starts of
@@ -174,13 +199,18 @@ function drawWalk() {
     const section = $('walk');
     const pictures = section.querySelector('.pictures');
     const caption = $('spacetime-caption').offsetHeight + $('save-picture').offsetHeight + 24;
-    // In full screen the stick stands above the whole walk, not beside it.
-    const top = (document.fullscreenElement ? section.querySelector('.spacetime') : pictures).getBoundingClientRect().top;
-    const above = top - section.getBoundingClientRect().top;
-    const screen = document.fullscreenElement ? section.clientHeight : window.innerHeight;
+    // In full screen on a wide screen the stick stands above the whole walk,
+    // not beside it; on a phone, as outside full screen, the walk comes
+    // under the stick and its words, and takes the screen's height.
+    const full = document.fullscreenElement;
+    const wide = innerWidth > 760;
+    const top = (full && wide ? section.querySelector('.spacetime') : pictures).getBoundingClientRect().top;
+    const above = wide ? top - section.getBoundingClientRect().top : 0;
+    const screen = full ? section.clientHeight : window.innerHeight;
     const tallest = Math.max(240, screen - above - caption);
     section.classList.toggle('through', walk.through);
-    drawStick(walk);
+    if (editor) drawEditor();
+    else drawStick(walk);
     drawSpacetime(walk, tallest);
     showTime();
 }
@@ -241,17 +271,19 @@ const timeText = (time) => `${(Math.round(time * 100) / 100).toLocaleString('en'
 
 function showTime() {
     if (!walk) return;
-    drawAnts(walk);
+    if (editor) drawEditor();
+    else drawAnts(walk);
     showNow(walk);
     const slider = $('time');
     slider.value = String(walk.time);
     slider.setAttribute('aria-valuetext', timeText(walk.time));
     $('clock').textContent = timeText(walk.time);
     showLegend();
+    showTold();
 }
 
 // What a screen reader hears, when the walk stops or steps rather than while
-// it plays: the time, and the stick in words.
+// it plays: the time, what happens then, and the stick in words.
 function announce() {
     if (!walk) return;
     const { l } = walk.instance;
@@ -276,210 +308,8 @@ function announce() {
         }).join(', ');
     }
     $('stick').setAttribute('aria-label', `The stick of length ${l.toLocaleString('en')} at ${timeText(walk.time)}: ${words}`);
-    const end = walk.time * 2 >= walk.last ? ', the last ant falls' : '';
-    $('said').textContent = timeText(walk.time) + end;
+    if (editor) return;
+    const now = guessing() ? [] : walk.events.filter((e) => e.time > 0 && e.time === walk.time).map((e) => e.what);
+    const end = walk.time * 2 >= walk.last && now.length === 0 ? ', the last ant falls' : '';
+    $('said').textContent = timeText(walk.time) + end + (now.length > 0 ? ': ' + now.join('; ') : '');
 }
-
-let playing = 0; // the animation frame asked for, while playing
-let playedAt = 0;
-
-function play() {
-    if (!walk) return;
-    if (walk.time >= walk.last / 2) walk.time = 0;
-    $('play').textContent = 'Pause';
-    $('play').setAttribute('aria-label', 'Pause');
-    playedAt = performance.now();
-    const mine = walk;
-    const frame = (now) => {
-        if (walk !== mine) return;
-        const speed = Number($('speed').value) * walk.pace;
-        // A frame's time may be a little before the moment play was pressed.
-        walk.time = Math.min(walk.last / 2, walk.time + (Math.max(0, now - playedAt) / 1000) * speed);
-        playedAt = now;
-        showTime();
-        if (walk.time >= walk.last / 2) return stopPlaying(true);
-        playing = requestAnimationFrame(frame);
-    };
-    playing = requestAnimationFrame(frame);
-}
-
-function stopPlaying(say = false) {
-    const was = playing;
-    if (playing) cancelAnimationFrame(playing);
-    playing = 0;
-    $('play').textContent = 'Play';
-    $('play').setAttribute('aria-label', 'Play');
-    if (was && say) announce();
-}
-
-// A step lands on the next step either way: half a second, or for a long
-// walk of a crowd, a round fortieth of it.
-function stepBy(steps) {
-    if (!walk || guessing()) return;
-    stopPlaying();
-    const now = walk.time / walk.step;
-    const next = steps > 0 ? Math.floor(now + 1e-9) + 1 : Math.ceil(now - 1e-9) - 1;
-    walk.time = Math.max(0, Math.min(walk.last / 2, next * walk.step));
-    showTime();
-    announce();
-}
-
-const playOrPause = () => (playing ? stopPlaying(true) : play());
-
-$('play').addEventListener('click', playOrPause);
-$('back').addEventListener('click', () => stepBy(-1));
-$('forward').addEventListener('click', () => stepBy(1));
-$('time').addEventListener('input', () => {
-    if (!walk) return;
-    stopPlaying();
-    walk.time = Number($('time').value);
-    showTime();
-    announce();
-});
-$('through').addEventListener('change', () => {
-    if (!walk) return;
-    walk.through = $('through').checked;
-    drawWalk();
-});
-$('save-picture').addEventListener('click', () => {
-    if (walk) savePicture(`ants-walk-${walk.k + 1}.svg`);
-});
-
-// The walk's keys work wherever the focus is, but where typing goes or the
-// control under it takes the key itself: a check box's Space, a select's
-// and a slider's arrows. On a button, Space plays or pauses instead of
-// pressing it; Enter still presses it.
-function walkKey(event) {
-    if (!walk || $('walk').hidden || guessing() || event.ctrlKey || event.metaKey || event.altKey) return;
-    const target = event.target;
-    if (typingIn(target) || target.tagName === 'SELECT') return;
-    if (event.key === ' ') {
-        if (target.type === 'checkbox') return;
-        event.preventDefault();
-        if (event.type === 'keydown' && !event.repeat) playOrPause();
-    } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') && event.type === 'keydown') {
-        if (target.type === 'range') return;
-        event.preventDefault();
-        stepBy(event.key === 'ArrowLeft' ? -1 : 1);
-    }
-}
-document.addEventListener('keydown', walkKey);
-// A button pressed with Space is clicked when the key comes up.
-document.addEventListener('keyup', walkKey);
-
-// What the mouse (or a finger) sets among the walk's controls gives the keys
-// back to the walk: the focus moves from the control to the walk's section,
-// so that Space plays rather than unticks the box just ticked, and the
-// arrows step rather than change the speed just chosen. A control reached
-// and set from the keyboard keeps the focus, and its keys.
-let pointed = false;
-document.addEventListener('pointerdown', () => (pointed = true), true);
-document.addEventListener('keydown', () => (pointed = false), true);
-for (const control of $('walk-controls').querySelectorAll('input, select, button'))
-    control.addEventListener(control.tagName === 'BUTTON' ? 'click' : 'change', () => {
-        if (pointed && document.activeElement === control) $('walk').focus({ preventScroll: true });
-    });
-
-// --- Full screen -------------------------------------------------------------
-
-$('fullscreen').addEventListener('click', () => {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else $('walk').requestFullscreen().catch(() => {});
-});
-document.addEventListener('fullscreenchange', () => {
-    const full = document.fullscreenElement === $('walk');
-    $('fullscreen').textContent = full ? 'Leave full screen' : 'Full screen';
-    drawWalk();
-});
-
-let resizing = 0;
-window.addEventListener('resize', () => {
-    cancelAnimationFrame(resizing);
-    resizing = requestAnimationFrame(drawWalk);
-});
-
-// --- Guess first ---------------------------------------------------------------
-
-// With Guess first ticked, an answer's line, its walk and its deciding fact
-// wait until the class has guessed and asked for them: the stick shows the
-// ants as they start, and nothing that tells. Each guess stays beside its
-// answer, by the answer's place in the list, until the next run.
-const revealed = new Set();
-const guesses = new Map();
-const guessing = () => $('guess').checked && walk !== null && !revealed.has(walk.index);
-const hidden = (index) => $('guess').checked && !revealed.has(index);
-
-function reveal(index) {
-    if (revealed.has(index)) return;
-    revealed.add(index);
-    stdoutView.redraw([index]);
-}
-
-function showGuess() {
-    if (!walk) return;
-    const waiting = guessing();
-    $('walk').classList.toggle('guessing', waiting);
-    $('guess-form').hidden = !waiting;
-    if (waiting) {
-        stopPlaying();
-        walk.time = 0;
-        $('guess-ant-label').hidden = walk.many;
-        $('guess-start-label').hidden = !walk.many;
-        $('guess-ant').replaceChildren(...(walk.many ? [] : walk.instance.ants.map((a, i) => {
-            const option = document.createElement('option');
-            option.value = String(i);
-            option.textContent = `${symbol(i, a.dir)}, which starts at ${a.pos}`;
-            return option;
-        })));
-        $('guess-start').required = walk.many;
-        $('guess-start').value = '';
-        $('guess-time').value = '';
-        $('guess-time').required = true;
-    }
-    const guess = guesses.get(walk.index);
-    $('guessed').hidden = waiting || !guess;
-    if (!waiting && guess) $('guessed').textContent = guessWords(guess);
-}
-
-function guessWords(guess) {
-    const answerTime = walk.last / 2;
-    const named = walk.many ? walk.starts.map((s) => `the ant that started at ${s.toLocaleString('en')}`) :
-        walk.named.map((i) => `${symbol(i, walk.instance.ants[i].dir)}, which started at ${walk.instance.ants[i].pos}`);
-    const antRight = walk.starts.includes(guess.start);
-    const off = guess.time - answerTime;
-    const timeWords = off === 0 ? 'the right time' : `${seconds(Math.abs(off))} ${off < 0 ? 'short' : 'too long'}`;
-    return `The guess: ${guess.words}, after ${seconds(guess.time)}. The answer: ${named.join(' and ')}, after ` +
-        `${seconds(answerTime)}. ${antRight ? 'The right ant' : 'Another ant'}, and ${timeWords}.`;
-}
-
-$('guess-form').addEventListener('submit', (event) => {
-    event.preventDefault();
-    if (!walk) return;
-    const time = Number($('guess-time').value);
-    let start;
-    let words;
-    if (walk.many) {
-        start = Number($('guess-start').value);
-        words = `the ant that started at ${start.toLocaleString('en')}`;
-    } else {
-        const place = Number($('guess-ant').value);
-        const ant = walk.instance.ants[place];
-        start = ant.pos;
-        words = `${symbol(place, ant.dir)}, which started at ${ant.pos}`;
-    }
-    guesses.set(walk.index, { start, time, words });
-    reveal(walk.index);
-    showGuess();
-    drawWalk();
-    announce();
-    $('walk').focus({ preventScroll: true });
-    if (!reducedMotion.matches) play();
-});
-
-$('guess').addEventListener('change', () => {
-    if ($('guess').checked) revealed.clear();
-    stdoutView.redraw(Array.from({ length: stdoutView.length }, (_, i) => i));
-    if (!walk) return;
-    showGuess();
-    drawWalk();
-});

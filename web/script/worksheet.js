@@ -1,8 +1,10 @@
 // A worksheet for a class: random instances of the size asked for, each
-// with its stick drawn, for the pupils; and on a page of its own, the key,
-// with each answer as the program gives it and the fact that decides it.
-// The instances go into the text area, and are answered there, so that the
-// key's answers are the program's own.
+// with its stick drawn, for the pupils; and apart from them, the key, with
+// each answer as the program gives it and the fact that decides it, hidden
+// until the teacher shows it, and printed as a job of its own. The
+// instances go into the text area, and are answered there, so that the
+// key's answers are the program's own. The same instances make a round for
+// the pupils' own phones.
 
 let sheet = null; // the worksheet shown: its text and instances
 
@@ -19,9 +21,18 @@ $('worksheet').addEventListener('click', () => {
     useText(sheet.text);
     showExample();
     drawSheet();
+    hideKey();
+    showRoundLink();
     $('sheet').hidden = false;
     $('sheet').scrollIntoView({ block: 'start' });
+    // The teacher's next move is to print it.
+    $('sheet-print').focus({ preventScroll: true });
 });
+
+// The sticks of a worksheet are drawn narrower than the walk's, so that on
+// a phone their numbers are still read, and on paper they fit beside the
+// words.
+const sheetWidth = 360;
 
 // The pupils' part: each instance as its stick at the start and as its
 // lines, with room for the answer.
@@ -30,12 +41,12 @@ function drawSheet() {
     $('sheet-instances').replaceChildren(...sheet.instances.map((instance) => {
         const item = document.createElement('li');
         const picture = svg('svg', { role: 'img', class: 'sheet-stick' });
-        const { x, margin } = drawStickScale(picture, instance.l, 600);
+        const { x, margin } = drawStickScale(picture, instance.l, sheetWidth);
         // Only the letters and the scale: no room for the ants' straight walks.
-        picture.setAttribute('viewBox', `0 24 600 86`);
-        const letters = crowd(instance.ants.length, 600 - margin, 22);
+        picture.setAttribute('viewBox', `0 24 ${sheetWidth} ${stickHeight - 24}`);
+        const letters = crowd(instance.ants.length, sheetWidth - margin, 22);
         const edge = letters.size * 0.31;
-        const offsets = spread(instance.ants.map((a) => x(2 * a.pos)), letters.gap, edge, 600 - edge);
+        const offsets = spread(instance.ants.map((a) => x(2 * a.pos)), letters.gap, edge, sheetWidth - edge);
         instance.ants.forEach((a, i) =>
             picture.append(svg('text', { class: `ant ant${i % 12}`, x: x(2 * a.pos), dx: offsets[i].toFixed(2), y: 46,
                 'text-anchor': 'middle', 'font-size': letters.size.toFixed(1) }, symbol(i, a.dir))));
@@ -47,7 +58,7 @@ function drawSheet() {
         text.textContent = words + '.';
         const blank = document.createElement('p');
         blank.className = 'sheet-blank';
-        blank.textContent = 'The last ant: ________   after ________ seconds';
+        blank.textContent = 'The last ant, or the last two: ________   after ________ seconds';
         item.append(text, picture, blank);
         return item;
     }));
@@ -75,7 +86,27 @@ function showSheet() {
     }));
 }
 
-$('sheet-print').addEventListener('click', () => window.print());
+// The key on the screen: hidden until the teacher asks for it, and again
+// whenever the class is to guess.
+function showKey(shown) {
+    $('sheet-key').hidden = !shown;
+    $('sheet-show-key').setAttribute('aria-expanded', String(shown));
+    $('sheet-show-key').textContent = shown ? 'Hide the key' : 'Show the key';
+}
+const hideKey = () => showKey(false);
+
+// The round of the worksheet's instances for the pupils' phones: a link,
+// and a page to send where a link of this computer's disk would not open.
+function showRoundLink() {
+    const href = lessonLink(sheet.text, ['round']);
+    $('sheet-round').href = href ?? '#';
+    $('sheet-round-note').textContent = linkNote(href, 'the round');
+}
+
+$('sheet-print').addEventListener('click', () => printJob('pupils'));
+$('sheet-print-key').addEventListener('click', () => printJob('key'));
+$('sheet-show-key').addEventListener('click', () => showKey($('sheet-key').hidden));
+$('sheet-round-save').addEventListener('click', () => savePage({ text: sheet.text, round: true, name: 'ants-round.html' }));
 $('sheet-close').addEventListener('click', () => {
     $('sheet').hidden = true;
     sheet = null;

@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileUrl, native, serve, testSeed } from './common.mjs';
-import { answered, answerText, ended, launch, open } from './browser.mjs';
+import { answered, ended, launch, open, setStrict } from './browser.mjs';
 import { classic, example, oddStreams, strictTableInputs, textSafe } from './inputs.mjs';
 
 const streamSeed = testSeed(20261215, 'random streams');
@@ -25,7 +25,7 @@ const modes = [
 // files, by the same names, from a folder of its own.
 async function answerFiles(page, named, strict) {
     await page.fill('#stdin', '');
-    await page.setChecked('#strict', strict);
+    await setStrict(page, strict);
     return answered(page, () =>
         page.setInputFiles('#picker', named.map(({ name, bytes }) => ({ name, mimeType: 'text/plain', buffer: bytes }))));
 }
@@ -38,6 +38,27 @@ function nativeFiles(named, args) {
     } finally {
         rmSync(folder, { recursive: true, force: true });
     }
+}
+
+// Text typed into the box, as typing leaves it (the text and an input
+// event), then Answer pressed; what the run showed once it ended. Done in
+// the page, in one call: a click and a wait driven from outside take
+// several times the run's own time, for each of some two hundred inputs.
+function typeAndAnswer(page, text) {
+    return page.evaluate(async (typed) => {
+        const $ = (id) => document.getElementById(id);
+        $('status').textContent = '';
+        $('stdin').value = typed;
+        $('stdin').dispatchEvent(new Event('input', { bubbles: true }));
+        $('answer').click();
+        const start = performance.now();
+        while ($('status').textContent === '') {
+            if (performance.now() - start > 60000) throw new Error('the run did not end within a minute');
+            await new Promise((done) => setTimeout(done, 2));
+        }
+        return { stdout: $('stdout').textContent, stderr: $('stderr').textContent,
+            status: Number(/status (\d+)/.exec($('exit').textContent)?.[1] ?? -1) };
+    }, text);
 }
 
 export function answersFrom(origin) {
@@ -85,9 +106,10 @@ export function answersFrom(origin) {
         for (const mode of modes) {
             test(`answers typed input as the native program does, ${mode.name}`, async () => {
                 const { page, said } = await fresh();
+                await setStrict(page, mode.strict);
                 const typed = [example, ...tableInputs.filter(textSafe), ...streams.filter(textSafe).slice(0, 40)];
                 for (const input of typed) {
-                    const shown = await answerText(page, input.toString(), mode.strict);
+                    const shown = await typeAndAnswer(page, input.toString());
                     assert.deepEqual(shown, native(mode.args, { input }), `input ${JSON.stringify(input.toString())}`);
                 }
                 assert.deepEqual(said, []);
@@ -108,16 +130,16 @@ export function answersFrom(origin) {
 
             test(`answers ${streams.length} random streams as files as the native program does, ${mode.name}`, async () => {
                 const { page, said } = await fresh();
-                // Fifty files to a run, so that a difference is found among few.
+                // Fifty files to a run, so that a difference is found among
+                // few; each fifty named as the last, so that they take the
+                // last ones' places, as a file given again does.
                 for (let first = 0; first < streams.length; first += 50) {
                     const named = streams
                         .slice(first, first + 50)
-                        .map((bytes, i) => ({ name: `stream-${first + i + 1}`, bytes }));
+                        .map((bytes, i) => ({ name: `stream-${i + 1}`, bytes }));
                     const shown = await answerFiles(page, named, mode.strict);
                     const expected = nativeFiles(named, mode.args);
                     assert.deepEqual(shown, expected, `streams ${first + 1} to ${first + 50} of seed ${streamSeed}`);
-                    await page.reload();
-                    await ended(page);
                 }
                 assert.deepEqual(said, []);
                 await page.close();

@@ -59,7 +59,9 @@ export async function ended(page) {
     return page.evaluate(() => ({
         stdout: document.getElementById('stdout').textContent,
         stderr: document.getElementById('stderr').textContent,
-        status: Number(/status (\d+)/.exec(document.getElementById('status').textContent)?.[1] ?? -1),
+        // The exit status, in the part for programmers (where a page built
+        // before it had one, in the status line).
+        status: Number(/status (\d+)/.exec((document.getElementById('exit') ?? document.getElementById('status')).textContent)?.[1] ?? -1),
     }));
 }
 
@@ -73,10 +75,17 @@ export async function answered(page, act) {
     return ended(page);
 }
 
+// --strict, as a person sets it: in the part for programmers, unfolded.
+export async function setStrict(page, strict) {
+    if ((await page.isChecked('#strict')) === strict) return;
+    await page.evaluate(() => (document.getElementById('program').open = true));
+    await page.setChecked('#strict', strict);
+}
+
 // Standard input and --strict as a person sets them, then Answer.
 export async function answerText(page, text, strict) {
     await page.fill('#stdin', text);
-    await page.setChecked('#strict', strict);
+    await setStrict(page, strict);
     return answered(page, () => page.click('#answer'));
 }
 

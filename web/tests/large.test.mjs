@@ -97,23 +97,32 @@ async function paste(page) {
 }
 
 // Clicks --strict until the run ends (or count times, on an idle page), in
-// pairs, so that it is as it was; returns how long each click took, from
-// the moment it was asked for to the moment the page's thread was free
-// again after its handler (a click, then a look at the page: neither goes
-// through while that thread is held), the run's time and the progress
-// bar's value after each click.
+// pairs, so that it is as it was; returns how long each click waited in the
+// page, from the moment the browser took it to the moment its handler ran
+// (a click that comes while the page's thread is held waits for it), the
+// round trip of each click from here, the run's time and the progress bar's
+// value after each click.
 async function clickThrough(page, count = Infinity) {
+    await page.evaluate(() => {
+        window.clickWaits = [];
+        if (window.clicksWatched) return;
+        window.clicksWatched = true;
+        document.getElementById('strict').addEventListener('click', (event) =>
+            window.clickWaits.push(performance.now() - event.timeStamp));
+    });
     const start = performance.now();
-    const waits = [];
+    const trips = [];
     const progress = [];
-    while (waits.length < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
+    while (trips.length < count && (count !== Infinity || (await page.textContent('#status')) === '')) {
         const asked = performance.now();
         await page.click('#strict');
         progress.push(Number(await page.getAttribute('#progress', 'value')));
-        waits.push(performance.now() - asked);
+        trips.push(performance.now() - asked);
     }
-    if (waits.length % 2 === 1) await page.click('#strict');
-    return { waits, clicks: waits.length, time: performance.now() - start, progress };
+    const time = performance.now() - start;
+    const waits = await page.evaluate(() => window.clickWaits);
+    if (trips.length % 2 === 1) await page.click('#strict');
+    return { waits, trips, clicks: trips.length, time, progress };
 }
 
 // The output as the page saves it: every line, drawn or not.
@@ -127,6 +136,9 @@ const shownWaits = (waits) => waits.map((w) => Math.round(w)).join(', ') + ' ms'
 
 test('answers four million ants while a click is taken as on an idle page', async () => {
     const { page, said } = await open(browser.context, fileUrl);
+    const reference = await referenceTime(page);
+    // The check box clicked is --strict, in the part for programmers.
+    await page.evaluate(() => (document.getElementById('program').open = true));
     await watch(page);
     const idle = await clickThrough(page, 10);
     await give(page, millionsPath);
@@ -136,14 +148,18 @@ test('answers four million ants while a click is taken as on an idle page', asyn
     // for most of the run, and one that stopped for a share of it now and
     // then would hold the click under way for that share. One that does
     // neither takes most clicks in about the time an idle page takes them,
-    // and none in more than a quarter of the run beyond: on a machine that
-    // other work keeps busy, the page's thread may wait its turn a while.
+    // waiting at most for a short task of its own, and none for more than a
+    // quarter of the run: on a machine that other work keeps busy, the
+    // page's thread may wait its turn a while. The waits are the page's own,
+    // not those of the clicks' round trips from here, which a busy machine
+    // makes long and the page has no part in.
     assert.ok(busy.clicks >= 2, `the run ended after ${busy.clicks} clicks: too soon to tell`);
-    const waited = `clicks took ${shownWaits(busy.waits)} during a run of ${Math.round(busy.time)} ms, ` +
-        `against ${shownWaits(idle.waits)} on the idle page`;
-    const typical = median(idle.waits);
-    assert.ok(median(busy.waits) <= 3 * typical, waited);
-    assert.ok(Math.max(...busy.waits) <= 4 * typical + busy.time / 4, waited);
+    const waited = `clicks waited ${shownWaits(busy.waits)} in the page (round trips of ${shownWaits(busy.trips)}) ` +
+        `during a run of ${Math.round(busy.time)} ms, against ${shownWaits(idle.waits)} on the idle page and ` +
+        `${Math.round(reference)} ms of reference`;
+    assert.equal(busy.waits.length, busy.clicks, waited);
+    assert.ok(median(busy.waits) <= 3 * median(idle.waits) + reference, waited);
+    assert.ok(Math.max(...busy.waits) <= 3 * reference + busy.time / 4, waited);
     assert.ok(busy.progress.some((value) => value > 0 && value < 1), 'the progress bar showed no reading under way');
     const shown = await ended(page);
     // Named as the page names it: a file keeps its own name in messages.
@@ -203,7 +219,7 @@ test(`answers ${instances} instances in short tasks, and each answer can be chos
     assert.equal(await page.getAttribute(`#${active}`, 'aria-posinset'), String(instances));
     await page.keyboard.press('Enter');
     await page.waitForFunction(
-        (n) => document.getElementById('walk-heading').textContent.startsWith(`Walk of the answer ${n} of batch.txt:`),
+        (n) => document.getElementById('walk-heading').textContent.startsWith(`Instance ${n} of batch.txt:`),
         instances, { timeout: 30000 });
     assert.equal(await page.isHidden('#walk-why'), true, await page.textContent('#walk-why'));
     await page.waitForSelector('#stick text.ant');

@@ -1,11 +1,11 @@
 // The walk as a lesson: each ant's straight walk over the real one, the fact
 // that decides the answer in words, each line's letters at its ends, and the
 // instance's text selected where it was read; examples to start from and
-// random instances to try; guessing before the answer shows, and worksheets.
+// random instances to try.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileUrl, native } from './common.mjs';
-import { answerText, ended, launch, open, printed, walkOf } from './browser.mjs';
+import { answerText, ended, launch, open, walkOf } from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -226,128 +226,6 @@ test('a random instance has the ants and length asked for, at distinct positions
         assert.deepEqual(shown, native([], { input: text }));
         assert.equal(await page.getAttribute('#link', 'href'), '#in=' + encodeURIComponent(text));
     }
-    assert.deepEqual(said, []);
-    await page.close();
-});
-
-// The program's answer to one instance: its time and the starts it names.
-function nativeAnswer(input) {
-    const [, time, ...starts] = /in (\d+) seconds - started at (\d+)(?: and (\d+))?\./.exec(native([], { input }).stdout);
-    return { time: Number(time), starts: starts.filter(Boolean).map(Number) };
-}
-
-test('guess first: the answers, the walk and the fact wait for a guess, which then stands beside the answer', async () => {
-    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
-    // Two walks drawn ant by ant, and a crowd, guessed by where the ant started.
-    const crowd = `1000 101 ${Array.from({ length: 101 }, (_, i) => `${7 * i} ${i % 3 ? 'L' : 'R'}`).join(' ')}`;
-    const instances = ['10 3 1 R 5 L 9 L', '7 3 1 R 2 L 4 L', crowd];
-    const input = instances.join('\n');
-    await page.check('#guess');
-    await answerText(page, input, false);
-    // Each guess: the instance's answer, the ant guessed by its place in
-    // line, the seconds guessed, and what the page must say of it.
-    const guesses = [
-        { k: 0, place: 2, time: 9, verdict: 'The right ant, and the right time.' },
-        { k: 1, place: 0, time: 2, verdict: null },
-        { k: 2, place: 34, time: 700, verdict: null },
-    ];
-    for (const guess of guesses) {
-        const answer = nativeAnswer(instances[guess.k]);
-        await page.click(`#stdout [role=option] >> nth=${guess.k}`);
-        await page.waitForSelector('#walk:not(.old) #guess-form:not([hidden])');
-        await page.waitForFunction((k) => document.getElementById('walk-heading').textContent.startsWith(`Walk of the answer ${k + 1} `), guess.k);
-        // Nothing that tells: the answer's line, the walk's picture and
-        // controls, the fact; the stick shows the ants where they start,
-        // and the walk's keys do nothing.
-        const hiding = await page.evaluate(() => ({
-            line: document.querySelector('#stdout [aria-selected=true]').textContent,
-            shown: ['#spacetime', '#fact', '#walk-controls', '#guessed', '#stick .last-mark', '#legend .fell']
-                .filter((s) => [...document.querySelectorAll(s)].some((e) => e.getClientRects().length > 0)),
-            told: document.getElementById('stick').getAttribute('aria-label'),
-            legend: document.getElementById('legend').getClientRects().length > 0 ? document.getElementById('legend').innerText : '',
-            ants: document.querySelectorAll('#stick text.ant').length,
-            bars: document.querySelectorAll('#stick rect.bar').length,
-        }));
-        assert.equal(hiding.line, `Answer ${guess.k + 1}: hidden until the class has guessed\n`);
-        assert.deepEqual(hiding.shown, []);
-        assert.doesNotMatch(hiding.told + hiding.legend, /last/);
-        if (guess.k < 2) assert.equal(hiding.ants, 3);
-        else assert.ok(hiding.bars > 0, 'the crowd is not drawn');
-        await page.focus('#stdout');
-        await page.keyboard.press('ArrowRight');
-        assert.equal(await page.textContent('#clock'), '0 s');
-        // The guess, then the answer.
-        const ants = instances[guess.k].split(' ').slice(2);
-        const start = Number(ants[2 * guess.place]);
-        if (guess.k < 2) await page.selectOption('#guess-ant', String(guess.place));
-        else await page.fill('#guess-start', String(start));
-        await page.fill('#guess-time', String(guess.time));
-        await page.click('#reveal');
-        await page.waitForSelector('#spacetime polyline');
-        const right = answer.starts.includes(start);
-        const off = guess.time - answer.time;
-        const verdict = guess.verdict ?? `${right ? 'The right ant' : 'Another ant'}, and ` +
-            `${Math.abs(off)} second${Math.abs(off) === 1 ? '' : 's'} ${off < 0 ? 'short' : 'too long'}.`;
-        const told = await page.textContent('#guessed');
-        assert.match(told, new RegExp(`^The guess: (?:[A-Za-z], which|the ant that) started at ${start}, after ${guess.time} seconds?\\. ` +
-            `The answer: .*after ${answer.time.toLocaleString('en')} seconds\\. `), told);
-        assert.ok(told.endsWith(verdict), `${told}: not ${verdict}`);
-        for (const s of answer.starts) assert.match(told, new RegExp(`The answer: .*(?:which|that) started at ${s}\\b`));
-        assert.equal(await page.isVisible('#fact'), true);
-    }
-    // Both guessed: the lines are the program's.
-    assert.equal(await page.textContent('#stdout'), native([], { input }).stdout);
-    assert.deepEqual(said, []);
-    await page.close();
-});
-
-test('a worksheet: random instances of the size asked for, drawn for the pupils, and the key on a page of its own', async () => {
-    const { page, said } = await open(browser.context, fileUrl, { reducedMotion: 'reduce' });
-    const [n, l, count] = [5, 12, 40];
-    await page.fill('#random-ants', String(n));
-    await page.fill('#random-length', String(l));
-    await page.fill('#sheet-count', String(count));
-    await page.evaluate(() => (document.getElementById('status').textContent = ''));
-    await page.click('#worksheet');
-    await ended(page);
-    await page.waitForFunction((c) => document.querySelectorAll('#sheet-answers li').length === c, count);
-    const text = await page.inputValue('#stdin');
-    const lines = text.trim().split('\n');
-    assert.equal(lines.length, count * (n + 1));
-    const answers = native([], { input: text }).stdout.trim().split('\n');
-    const sheet = await page.evaluate(() => ({
-        pupils: [...document.querySelectorAll('#sheet-instances li')].map((li) => ({
-            words: li.querySelector('.sheet-words').textContent,
-            letters: li.querySelectorAll('text.ant').length,
-        })),
-        key: [...document.querySelectorAll('#sheet-answers li')].map((li) => [...li.querySelectorAll('p')].map((p) => p.textContent)),
-    }));
-    for (let k = 0; k < count; ++k) {
-        // The pupils' instance is the one in the box, drawn and in words.
-        const entries = lines.slice(k * (n + 1) + 1, (k + 1) * (n + 1)).map((e) => e.split(' '));
-        assert.equal(lines[k * (n + 1)], `${l} ${n}`);
-        assert.equal(new Set(entries.map(([pos]) => pos)).size, n);
-        assert.equal(sheet.pupils[k].letters, n);
-        assert.equal(sheet.pupils[k].words, `A stick of length ${l} with ${n} ants: ` +
-            entries.map(([pos, h], i) => `${String.fromCharCode((h === 'R' ? 65 : 97) + i)} at ${pos} facing ${h === 'R' ? 'right' : 'left'}`)
-                .join(', ') + '.');
-        // The key: the program's answer, and the fact that names its ants.
-        const [answer, fact] = sheet.key[k];
-        assert.equal(answer, answers[k]);
-        for (const s of /started at (\d+)(?: and (\d+))?/.exec(answer).slice(1).filter(Boolean))
-            assert.match(fact, new RegExp(`which started at ${s}\\b`), `${k + 1}: ${fact}`);
-    }
-    // On paper: the pupils' sheets first, with no answer on them, then the
-    // key from the top of a page of its own; nothing else of the page.
-    const pages = await printed(page);
-    const keyAt = pages.findIndex((sheet) => sheet[0] === 'Key');
-    assert.ok(keyAt > 0, `the key begins no page: ${pages.map((p) => p[0]).join(' | ')}`);
-    for (const sheet of pages.slice(0, keyAt)) {
-        assert.ok(sheet.every((line) => !/last ant will fall|started at|^Key$/.test(line)), sheet.join('\n'));
-        assert.ok(sheet.every((line) => !/^(Input|Answers|Walk of)/.test(line)), sheet.join('\n'));
-    }
-    const keyText = pages.slice(keyAt).flat().join('\n');
-    assert.equal((keyText.match(/^\d+\. The last ant will fall/gm) || []).length, count);
     assert.deepEqual(said, []);
     await page.close();
 });

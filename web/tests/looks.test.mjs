@@ -4,14 +4,16 @@
 // person with deuteranopia sees it); at every size nothing is wider than the
 // window, and on the wide screens a chosen answer brings its whole walk into
 // view: the stick, the controls, the deciding fact and the space-time
-// picture with its ring. Then the walk in full screen, a crowd, guessing
-// and the printed page, to look at.
+// picture with its ring. Then the walk in full screen (on a phone too, and
+// with a guess), a crowd, guessing, the straight walks held back, the walk
+// told in words, ants placed by hand, a worksheet with its key, a pupils'
+// round on a phone, and the printed page, to look at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileUrl, outDir } from './common.mjs';
-import { launch, open } from './browser.mjs';
+import { ended, launch, open } from './browser.mjs';
 import { manyAnts } from './inputs.mjs';
 
 const sizes = [
@@ -100,6 +102,47 @@ const moments = [
         await page.check('#guess');
         await page.evaluate(() => window.scrollTo(0, 0));
     } },
+    { name: 'fullscreen-1024x768-guessed', viewport: { width: 1024, height: 768 }, act: async (page) => {
+        await page.check('#guess');
+        await page.fill('#guess-time', '9');
+        await page.click('#reveal');
+        await page.click('#fullscreen');
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+    } },
+    ...['light', 'dark'].map((colorScheme) => ({ name: `fullscreen-phone-${colorScheme}`, viewport: { width: 390, height: 844 },
+        colorScheme, act: async (page) => {
+            await page.click('#fullscreen');
+            await page.waitForFunction(() => document.fullscreenElement !== null);
+        } })),
+    { name: 'held-told', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.check('#hold');
+        await page.check('#tell');
+        for (let i = 0; i < 6; ++i) await page.keyboard.press('ArrowRight');
+        await page.evaluate(() => document.getElementById('walk').scrollIntoView());
+    } },
+    { name: 'placing', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.click('#edit');
+        for (const key of ['ArrowRight', 'ArrowRight', 'Enter', 'ArrowRight', 'l']) await page.keyboard.press(key);
+        await page.waitForFunction(() => document.getElementById('walk-heading').textContent.includes('5 ants'));
+    } },
+    { name: 'sheet-key', viewport: { width: 1280, height: 720 }, act: async (page) => {
+        await page.fill('#random-ants', '4');
+        await page.fill('#random-length', '10');
+        await page.evaluate(() => (document.getElementById('status').textContent = ''));
+        await page.click('#worksheet');
+        await ended(page);
+        await page.click('#sheet-show-key');
+        await page.evaluate(() => document.getElementById('sheet').scrollIntoView());
+    } },
+    // A round of its own in each scheme: the phone keeps the score of each.
+    ...[['light', 7], ['dark', 8]].map(([colorScheme, l]) => ({ name: `round-phone-${colorScheme}`, viewport: { width: 390, height: 844 },
+        colorScheme, hash: `#in=${encodeURIComponent(`10 3 1 R 5 L 9 L\n${l} 2 1 R 4 L\n`)}&round`, act: async (page) => {
+            await page.selectOption('#guess-ant', '1');
+            await page.selectOption('#guess-other', '2');
+            await page.fill('#guess-time', '9');
+            await page.click('#reveal');
+            await page.evaluate(() => window.scrollTo(0, 0));
+        } })),
     { name: 'print', viewport: { width: 794, height: 1123 }, full: true, act: async (page) => {
         await page.keyboard.press('ArrowRight');
         await page.emulateMedia({ media: 'print' });
@@ -109,7 +152,8 @@ const moments = [
 
 for (const moment of moments) {
     test(`looks: ${moment.name}`, async () => {
-        const { page, said } = await open(browser.context, fileUrl, { viewport: moment.viewport, reducedMotion: 'reduce' });
+        const { page, said } = await open(browser.context, fileUrl + (moment.hash ?? ''), { viewport: moment.viewport,
+            colorScheme: moment.colorScheme, reducedMotion: 'reduce' });
         await page.waitForSelector('#walk:not([hidden]):not(.old)');
         await moment.act(page);
         const widest = await page.evaluate(() => document.documentElement.scrollWidth);

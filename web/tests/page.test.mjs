@@ -7,7 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileUrl, native } from './common.mjs';
-import { answered, answerText, ended, launch, open } from './browser.mjs';
+import { answered, answerText, ended, launch, open, setStrict } from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -216,7 +216,7 @@ test('says why an instance is not drawn, and draws a crowd or a long stick as a 
     await page.close();
 });
 
-test('the end of a run is said in plain words, with the exact ones beside them; an empty box says what to do', async () => {
+test('the end of a run is said in plain words, with the exact ones folded away; an empty box says what to do', async () => {
     const { page, said } = await open(browser.context, fileUrl);
     assert.match(await page.getAttribute('#stdin', 'placeholder'), /^Type an instance here[^]*\n10 3\n1 R\n5 L\n9 L$/);
     const cases = [
@@ -229,10 +229,7 @@ test('the end of a run is said in plain words, with the exact ones beside them; 
         const shown = await answerText(page, input, false);
         const expected = native([], { input });
         assert.deepEqual(shown, expected, input);
-        const [plain, exact] = await page.evaluate(() => {
-            const status = document.getElementById('status');
-            return [status.firstChild.textContent, status.querySelector('.exact').textContent];
-        });
+        const [plain, exact] = await page.evaluate(() => ['status', 'exit'].map((id) => document.getElementById(id).textContent));
         assert.match(plain, words, input);
         assert.equal(exact, `ants exited with status ${expected.status}`, input);
     }
@@ -247,7 +244,7 @@ test('files dropped on the text area are batches of their own, after standard in
         { name: 'second.txt', text: '10 2 1 L 9 x\n10 1\n  12 L\n' },
     ];
     await page.fill('#stdin', '10 1 4 L');
-    await page.setChecked('#strict', true);
+    await setStrict(page, true);
     await page.evaluate(() => {
         document.getElementById('status').textContent = '';
     });
