@@ -6,7 +6,8 @@
 // ants spends beyond it is what its reading, its rules and its messages cost.
 //
 // Input that is not well formed (a count that lies, a missing heading, a
-// number past 32 bits) gives what it gives: nothing here looks.
+// number past 32 bits, a run of white space longer than a block) gives what
+// it gives: nothing here looks.
 
 #include <unistd.h>
 
@@ -40,64 +41,54 @@ private:
     std::string line_;
 };
 
-// Standard input, a block at a time, with a zero after the bytes read.
+// Standard input, a block at a time, read with read(2); before each item,
+// the bytes not yet taken move to the start of the buffer and more are read
+// after them where fewer than a whole entry's worth are left, so that an
+// item never straddles two reads. A zero stands after the bytes read.
 class bytes {
 public:
     bytes() : buffer_(block + 1) { fill(); }
 
-    int peek() {
-        if (next_ == end_) fill();
-        return next_ == end_ ? -1 : static_cast<unsigned char>(*next_);
+    // At least an entry's worth of bytes from p on, where the input has them.
+    const char* ready(const char* p) {
+        if (end_ - p >= 64 || ended_) return p;
+        const auto held = static_cast<std::size_t>(end_ - p);
+        std::memmove(buffer_.data(), p, held);
+        end_ = buffer_.data() + held;
+        fill();
+        return buffer_.data();
     }
-    void skip() { ++next_; }
+    [[nodiscard]] const char* start() const { return buffer_.data(); }
+    [[nodiscard]] bool at_end(const char* p) const { return p >= end_; }
 
 private:
     static constexpr std::size_t block = std::size_t{1} << 16;
     void fill() {
-        const ssize_t got = ::read(STDIN_FILENO, buffer_.data(), block);
-        next_ = buffer_.data();
-        end_ = next_ + (got > 0 ? got : 0);
+        while (!ended_ && end_ - buffer_.data() < 64) {
+            const ssize_t got = ::read(STDIN_FILENO, end_, static_cast<std::size_t>(buffer_.data() + block - end_));
+            if (got <= 0)
+                ended_ = true;
+            else
+                end_ += got;
+        }
         *end_ = 0;
     }
     std::vector<char> buffer_;
-    char* next_ = nullptr;
-    char* end_ = nullptr;
+    char* end_ = buffer_.data();
+    bool ended_ = false;
 };
 
-bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A number after white space, or false at the end of the input.
-bool number(bytes& in, int& v) {
-    int c = in.peek();
-    while (space(c)) {
-        in.skip();
-        c = in.peek();
-    }
-    if (c < 0) return false;
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') {
-        in.skip();
-        c = in.peek();
-    }
+// A number after white space, at p; where it ends.
+const char* number(const char* p, int& v) {
+    while (space(*p)) ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
     int value = 0;
-    while (c >= '0' && c <= '9') {
-        value = value * 10 + (c - '0');
-        in.skip();
-        c = in.peek();
-    }
+    for (; *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
     v = negative ? -value : value;
-    return true;
-}
-
-// A heading after white space.
-char heading(bytes& in) {
-    int c = in.peek();
-    while (space(c)) {
-        in.skip();
-        c = in.peek();
-    }
-    in.skip();
-    return static_cast<char>(c);
+    return p;
 }
 
 } // namespace
@@ -106,17 +97,23 @@ int main() {
     each_answer answers;
     std::ostream out(&answers);
     bytes in;
-    int l = 0;
-    int n = 0;
-    while (number(in, l) && number(in, n)) {
+    const char* p = in.start();
+    for (;;) {
+        int l = 0;
+        int n = 0;
+        p = in.ready(p);
+        while (space(*p)) ++p;
+        if (in.at_end(p)) return 0;
+        p = number(in.ready(p), l);
+        p = number(in.ready(p), n);
         array<ant> ants = room_for(n);
         for (int i = 0; i < n; ++i) {
             int x = 0;
-            number(in, x);
-            ants.push_back({x, x, heading(in) == 'L' ? -1 : 1});
+            p = number(in.ready(p), x);
+            while (space(*p)) ++p;
+            ants.push_back({x, x, *p++ == 'L' ? -1 : 1});
         }
         sort_by_position(ants);
         count(out, ants, l);
     }
-    return 0;
 }
