@@ -14,6 +14,7 @@
 #include "command_line.hpp"
 #include "count.hpp"
 #include "draw.hpp"
+#include "entries.hpp"
 #include "fault.hpp"
 #include "instances.hpp"
 #include "modes.hpp"

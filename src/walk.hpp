@@ -3,8 +3,8 @@
 // `print_ants`, which dumps a queue of ants for debugging. Nothing in the
 // program calls those two: they are kept as a cross-check and a debugging aid.
 //
-// Uses ant.hpp, answer.hpp, pass.hpp, scan.hpp, source.hpp, modes.hpp and
-// instances.hpp.
+// Uses ant.hpp, answer.hpp, pass.hpp, scan.hpp, entries.hpp, source.hpp,
+// modes.hpp and instances.hpp.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include "answer.hpp"
 #include "ant.hpp"
+#include "entries.hpp"
 #include "instances.hpp"
 #include "modes.hpp"
 #include "pass.hpp"

@@ -14,6 +14,7 @@
 
 #include "ant.hpp"
 #include "draw.hpp"
+#include "entries.hpp"
 #include "instances.hpp"
 #include "modes.hpp"
 #include "pass.hpp"
