@@ -67,9 +67,9 @@ public:
     static constexpr bool examines = true;
     static constexpr bool stops = true;
 
-    [[noreturn]] void found(input& in, const fault& f) { end_reading(in, f); }
-    [[noreturn]] void ends(input& in, const fault& f) { end_reading(in, f); }
-    void unposed(long long /*instance*/) {}
+    [[noreturn]] static void found(input& in, const fault& f) { end_reading(in, f); }
+    [[noreturn]] static void ends(input& in, const fault& f) { end_reading(in, f); }
+    static void unposed(long long /*instance*/) {}
     [[nodiscard]] static bool has(long long /*instance*/) { return false; }
 
     // A fault of the next header, found before an instance is answered, is
@@ -81,8 +81,8 @@ public:
         throw stopped{};
     }
 
-    void before_answer(input& /*in*/) {}
-    void finish(input& /*in*/) {}
+    void before_answer(const input& /*in*/) {}
+    void finish(const input& /*in*/) {}
     void output_failed(input& /*in*/) {}
     void count_unposed(const input& /*in*/) const {}
 
@@ -96,12 +96,12 @@ public:
     static constexpr bool examines = false;
     static constexpr bool stops = false;
 
-    void found(input& /*in*/, const fault& /*f*/) {}
-    [[noreturn]] void ends(input& in, const fault& f) { end_reading(in, f); }
-    void unposed(long long /*instance*/) {}
+    static void found(input& /*in*/, const fault& /*f*/) {}
+    [[noreturn]] static void ends(input& in, const fault& f) { end_reading(in, f); }
+    static void unposed(long long /*instance*/) {}
     [[nodiscard]] static bool has(long long /*instance*/) { return false; }
-    void before_answer(input& /*in*/) {}
-    void finish(input& /*in*/) {}
+    void before_answer(const input& /*in*/) {}
+    void finish(const input& /*in*/) {}
     void output_failed(input& /*in*/) {}
     void count_unposed(const input& /*in*/) const {}
 };
@@ -156,7 +156,7 @@ public:
 
     // The bytes the reading has passed, before an instance is answered:
     // nothing past them is looked at until the next header is read.
-    void before_answer(input& in) {
+    void before_answer(const input& in) {
         if (state_ != state::waiting) return;
         feed(in.next);
         answered_at_ = in.at();
@@ -181,15 +181,19 @@ public:
     // The output failed, and the reading ends: a warning that waits reads on
     // until its words are whole.
     void output_failed(input& in) {
-        while (state_ == state::waiting) {
-            feed(in.end);
-            in.next = in.end;
-            if (state_ == state::waiting && look(in) == EOF) end_wait();
+        try {
+            while (state_ == state::waiting) {
+                feed(in.end);
+                in.next = in.end;
+                if (state_ == state::waiting && look(in) == EOF) end_wait();
+            }
+        } catch (const read_failed&) { // the reading ends anyway: said with what there is
+            end_wait();
         }
     }
 
     // The end of the input: the warning is said with what it has.
-    void finish(input& in) {
+    void finish(const input& in) {
         if (state_ != state::waiting) return;
         feed(in.end);
         end_wait();
